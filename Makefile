@@ -1,0 +1,30 @@
+# One front for building, running and testing; see README.md.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+SANITIZE ?= OFF
+
+.PHONY: setup configure build run test test-sanitize bench clean
+
+setup:
+	@scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWULIN_SANITIZE=$(SANITIZE) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/wulin --headless --scene Game --frames 600 --dump
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	$(MAKE) test BUILD=build-asan SANITIZE=ON
+
+bench: build
+	$(BUILD)/wulin_bench
+
+clean:
+	rm -rf build build-asan
