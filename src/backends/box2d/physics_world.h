@@ -1,0 +1,84 @@
+#pragma once
+// The 2D physics world: our only door to Box2D. The engine's rigid-body and collider
+// components drive it through plain definitions and ids; nothing here knows scene objects.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace wl::physics {
+
+using BodyId = std::uint32_t;
+using ShapeId = std::uint32_t;
+
+enum class BodyType { Static, Kinematic, Dynamic };
+
+/// How a body is made. Angles in degrees, counter-clockwise; positions in world units.
+struct BodyDef {
+  BodyType type = BodyType::Dynamic;
+  float x = 0, y = 0, angle = 0;
+  /// Mass in kg, set directly: fixture densities are ignored, so a body of sensors alone has this mass too.
+  float mass = 1;
+  /// Linear damping per second (the body slows by v * drag each second).
+  float drag = 0;
+  bool fixedRotation = true;
+};
+
+enum class ShapeKind { Circle, Box };
+
+/// A collider attached to a body, placed in the body's own frame.
+struct ShapeDef {
+  ShapeKind kind = ShapeKind::Circle;
+  float radius = 0.5f;                 // circle
+  float halfWidth = 0.5f, halfHeight = 0.5f;  // box
+  float offsetX = 0, offsetY = 0, angle = 0;  // in the body's frame, degrees
+  bool trigger = false;
+  std::uint16_t category = 1;          // this shape's layer bit
+  std::uint16_t mask = 0xFFFF;         // layers it meets
+  std::uint64_t user = 0;              // returned in trigger events
+};
+
+enum class TriggerPhase { Enter, Stay, Leave };
+
+/// One trigger report: shapes `a` and `b` overlap, and at least one of them is a trigger.
+struct TriggerEvent {
+  TriggerPhase phase;
+  std::uint64_t a, b;  // the shapes' `user` values
+};
+
+class World {
+public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  BodyId createBody(const BodyDef& def);
+  /// Removes the body and its shapes; overlaps it had end with Leave events in the next step's report.
+  void destroyBody(BodyId body);
+  ShapeId addShape(BodyId body, const ShapeDef& def);
+  /// Removes one shape; its overlaps end with Leave events in the next step's report.
+  void removeShape(ShapeId shape);
+
+  /// Teleports the body (used for bodies the game moves by setting positions). Keeps it awake.
+  void setTransform(BodyId body, float x, float y, float angle);
+  void position(BodyId body, float& x, float& y, float& angle) const;
+  void velocity(BodyId body, float& vx, float& vy) const;
+  void setVelocity(BodyId body, float vx, float vy);
+  /// A disabled body takes no part in the simulation; its overlaps end with Leave events.
+  void setEnabled(BodyId body, bool enabled);
+  /// A force in newtons on the body's centre that acts during the next step only.
+  void applyForce(BodyId body, float fx, float fy);
+
+  /// Advances the world by `dt` seconds and collects this step's trigger events.
+  void step(float dt);
+  /// The trigger events of the last step, in a deterministic order: first every Leave and
+  /// Enter in the order they happened, then one Stay per pair still overlapping.
+  /// Never change the world from inside Box2D callbacks; this list is read after the step.
+  const std::vector<TriggerEvent>& events() const;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wl::physics
