@@ -1,0 +1,20 @@
+#pragma once
+// Audio sources: a clip that plays when asked.
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace wl {
+
+class AudioSource : public Component {
+public:
+  void play();
+  void stop();
+  bool isPlaying() const { return playing; }
+
+  SoundRef clip;
+  bool loop = false;
+  float volume = 1;
+  bool playing = false;  ///< shown in the dump; a clip without loop stops being "playing" only on stop()
+};
+
+}  // namespace wl

@@ -1,0 +1,46 @@
+#pragma once
+// 2D physics as the game sees it: rigid bodies pushed by forces, and colliders (solid or
+// trigger) whose trigger reports reach the components of the collider's own object.
+#include <string>
+
+#include "platform/engine.h"
+
+namespace wl {
+
+/// A body simulated by the physics world. Colliders on this object and on children
+/// without a body of their own belong to it. Position changes made by code carry it along.
+class RigidBody2D : public Component {
+public:
+  /// A force in newtons that acts during the next physics step only (not an impulse).
+  void addForce(Vec2 force);
+  Vec2 velocity() const;
+  void setVelocity(Vec2 v);
+
+  // Template settings.
+  std::string type = "dynamic";  ///< "dynamic", "kinematic" or "static"
+  float mass = 1;                ///< kg, independent of collider sizes
+  float drag = 0;                ///< linear damping per second
+  bool fixed_rotation = true;
+
+  int body = 0;  ///< the physics world's id, 0 until the engine attaches it
+};
+
+/// Common settings of both collider shapes.
+class Collider2D : public Component {
+public:
+  bool trigger = false;
+  std::string layer = "default";  ///< a layer of the project settings
+  Vec2 offset{};
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+  float radius = 0.5f;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+  Vec2 size{1, 1};
+};
+
+}  // namespace wl
