@@ -40,9 +40,11 @@ struct ShapeDef {
 enum class TriggerPhase { Enter, Stay, Leave };
 
 /// One trigger report: shapes `a` and `b` overlap, and at least one of them is a trigger.
+/// Only pairs where at least one body is dynamic are ever seen: triggers on kinematic or
+/// static bodies do not report to each other, however they move.
 struct TriggerEvent {
   TriggerPhase phase;
-  std::uint64_t a, b;  // the shapes' `user` values
+  std::uint64_t a, b;  // the shapes' `user` values, `a` from the shape added first
 };
 
 class World {
@@ -70,9 +72,11 @@ public:
   void applyForce(BodyId body, float fx, float fy);
 
   /// Advances the world by `dt` seconds and collects this step's trigger events.
+  /// Box2D caps a body's travel at 2 units per step, so speeds above 2 / dt are clipped.
   void step(float dt);
   /// The trigger events of the last step, in a deterministic order: first every Leave and
-  /// Enter in the order they happened, then one Stay per pair still overlapping.
+  /// Enter in the order they happened, then one Stay per pair still overlapping (a pair that
+  /// just entered included), in the order the pairs first touched.
   /// Never change the world from inside Box2D callbacks; this list is read after the step.
   const std::vector<TriggerEvent>& events() const;
 

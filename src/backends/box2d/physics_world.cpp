@@ -1,0 +1,221 @@
+#include "backends/box2d/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <numbers>
+#include <unordered_map>
+
+namespace wl::physics {
+
+namespace {
+
+constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+b2BodyType toBox2d(BodyType t) {
+  switch (t) {
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
+
+ShapeId idOf(b2Fixture* f) { return static_cast<ShapeId>(f->GetUserData().pointer); }
+
+}  // namespace
+
+struct World::Impl : b2ContactListener {
+  struct Body {
+    b2Body* body;
+    float mass;
+    bool fixedRotation;
+    std::vector<ShapeId> shapes;
+  };
+  struct Shape {
+    b2Fixture* fixture;
+    BodyId body;
+    std::uint64_t user;
+  };
+  // One overlapping pair, keyed by our own ids so its order never depends on memory layout.
+  struct Pair {
+    ShapeId a, b;  // a < b
+    std::uint64_t userA, userB;
+    int contacts;
+  };
+
+  b2World world{b2Vec2(0, 0)};
+  std::unordered_map<BodyId, Body> bodies;
+  std::unordered_map<ShapeId, Shape> shapes;
+  std::vector<Pair> pairs;  // in order of first contact
+  std::vector<TriggerEvent> pending;  // enters and leaves since the last report
+  std::vector<TriggerEvent> events;
+  BodyId nextBody = 1;
+  ShapeId nextShape = 1;
+
+  Impl() {
+    world.SetAllowSleeping(false);
+    world.SetContactListener(this);
+  }
+
+  b2Body* find(BodyId id) const {
+    auto it = bodies.find(id);
+    return it == bodies.end() ? nullptr : it->second.body;
+  }
+
+  // Box2D recomputes mass from densities whenever fixtures change; we put the def's mass back.
+  // The inertia is the one the shapes would have with a uniform density giving that mass.
+  static void applyMass(const Body& b) {
+    if (b.body->GetType() != b2_dynamicBody) return;
+    b2MassData md{};
+    md.mass = b.mass;
+    md.center = b2Vec2(0, 0);
+    if (!b.fixedRotation) {
+      float area = 0, areaInertia = 0;
+      for (const b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData unit;
+        f->GetShape()->ComputeMass(&unit, 1.f);
+        area += unit.mass;
+        areaInertia += unit.I;
+      }
+      // Without shapes, a disc of radius 0.5 keeps the body from spinning freely.
+      md.I = area > 0 ? b.mass * areaInertia / area : 0.5f * b.mass * 0.25f;
+    }
+    b.body->SetMassData(&md);
+  }
+
+  void count(b2Contact* contact, int delta) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) return;
+    const ShapeId a = std::min(idOf(fa), idOf(fb)), b = std::max(idOf(fa), idOf(fb));
+    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.a == a && p.b == b; });
+    if (it == pairs.end()) {
+      if (delta < 0) return;
+      pairs.push_back({a, b, shapes.at(a).user, shapes.at(b).user, 0});
+      it = pairs.end() - 1;
+    }
+    it->contacts += delta;
+    if (delta > 0 && it->contacts == 1) {
+      pending.push_back({TriggerPhase::Enter, it->userA, it->userB});
+    } else if (it->contacts == 0) {
+      pending.push_back({TriggerPhase::Leave, it->userA, it->userB});
+      pairs.erase(it);
+    }
+  }
+
+  void BeginContact(b2Contact* contact) override { count(contact, +1); }
+  void EndContact(b2Contact* contact) override { count(contact, -1); }
+};
+
+World::World() : impl_(std::make_unique<Impl>()) {}
+World::~World() = default;
+
+BodyId World::createBody(const BodyDef& def) {
+  b2BodyDef bd;
+  bd.type = toBox2d(def.type);
+  bd.position.Set(def.x, def.y);
+  bd.angle = def.angle * kDegToRad;
+  bd.linearDamping = def.drag;
+  bd.fixedRotation = def.fixedRotation;
+  // Box2D only makes contacts when a dynamic body is awake; a sleeping one would freeze its triggers.
+  bd.allowSleep = false;
+  bd.awake = true;
+  const BodyId id = impl_->nextBody++;
+  bd.userData.pointer = id;
+  auto [it, added] = impl_->bodies.emplace(id, Impl::Body{impl_->world.CreateBody(&bd), def.mass, def.fixedRotation, {}});
+  Impl::applyMass(it->second);
+  return id;
+}
+
+void World::destroyBody(BodyId body) {
+  auto it = impl_->bodies.find(body);
+  if (it == impl_->bodies.end()) return;
+  // Box2D ends the body's contacts here, so the listener still needs its shapes' records.
+  impl_->world.DestroyBody(it->second.body);
+  for (ShapeId s : it->second.shapes) impl_->shapes.erase(s);
+  impl_->bodies.erase(it);
+}
+
+ShapeId World::addShape(BodyId body, const ShapeDef& def) {
+  auto it = impl_->bodies.find(body);
+  if (it == impl_->bodies.end()) return 0;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2FixtureDef fd;
+  if (def.kind == ShapeKind::Circle) {
+    circle.m_radius = def.radius;
+    circle.m_p.Set(def.offsetX, def.offsetY);
+    fd.shape = &circle;
+  } else {
+    box.SetAsBox(def.halfWidth, def.halfHeight, b2Vec2(def.offsetX, def.offsetY), def.angle * kDegToRad);
+    fd.shape = &box;
+  }
+  fd.density = 0;  // mass comes from the body's def
+  fd.isSensor = def.trigger;
+  fd.filter.categoryBits = def.category;
+  fd.filter.maskBits = def.mask;
+  const ShapeId id = impl_->nextShape++;
+  fd.userData.pointer = id;
+  impl_->shapes[id] = {it->second.body->CreateFixture(&fd), body, def.user};
+  it->second.shapes.push_back(id);
+  Impl::applyMass(it->second);
+  return id;
+}
+
+void World::removeShape(ShapeId shape) {
+  auto it = impl_->shapes.find(shape);
+  if (it == impl_->shapes.end()) return;
+  Impl::Body& b = impl_->bodies.at(it->second.body);
+  b.body->DestroyFixture(it->second.fixture);  // ends its contacts through the listener
+  std::erase(b.shapes, shape);
+  impl_->shapes.erase(it);
+  Impl::applyMass(b);
+}
+
+void World::setTransform(BodyId body, float x, float y, float angle) {
+  if (b2Body* b = impl_->find(body)) {
+    b->SetTransform(b2Vec2(x, y), angle * kDegToRad);
+    b->SetAwake(true);
+  }
+}
+
+void World::position(BodyId body, float& x, float& y, float& angle) const {
+  if (const b2Body* b = impl_->find(body)) {
+    x = b->GetPosition().x;
+    y = b->GetPosition().y;
+    angle = b->GetAngle() / kDegToRad;
+  }
+}
+
+void World::velocity(BodyId body, float& vx, float& vy) const {
+  if (const b2Body* b = impl_->find(body)) {
+    vx = b->GetLinearVelocity().x;
+    vy = b->GetLinearVelocity().y;
+  }
+}
+
+void World::setVelocity(BodyId body, float vx, float vy) {
+  if (b2Body* b = impl_->find(body)) b->SetLinearVelocity(b2Vec2(vx, vy));
+}
+
+void World::setEnabled(BodyId body, bool enabled) {
+  if (b2Body* b = impl_->find(body)) b->SetEnabled(enabled);  // disabling ends its contacts
+}
+
+void World::applyForce(BodyId body, float fx, float fy) {
+  if (b2Body* b = impl_->find(body)) b->ApplyForceToCenter(b2Vec2(fx, fy), true);
+}
+
+void World::step(float dt) {
+  impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->events.swap(impl_->pending);
+  impl_->pending.clear();
+  for (const Impl::Pair& p : impl_->pairs) impl_->events.push_back({TriggerPhase::Stay, p.userA, p.userB});
+}
+
+const std::vector<TriggerEvent>& World::events() const { return impl_->events; }
+
+}  // namespace wl::physics
