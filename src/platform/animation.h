@@ -33,6 +33,9 @@ public:
   int loops_left = 0;  ///< 0 = forever
   bool complete = false;
   std::vector<std::pair<const Component*, CompleteHandler>> handlers;
+
+  /// Advances playback by the frame's scaled time and reports completions.
+  void update() override;
 };
 
 }  // namespace wl

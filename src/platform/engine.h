@@ -138,6 +138,25 @@ private:
   bool started_ = false;
 };
 
+/// A reference wired in a scene or template. Using one that was never set throws Missing,
+/// so the operation stops with a log line instead of crashing.
+template <class T> class Ref {
+public:
+  Ref() = default;
+  Ref(T* p) : p_(p) {}
+  T* operator->() const { return &get(); }
+  T& operator*() const { return get(); }
+  T& get() const {
+    if (!p_) throw Missing("a reference that was never set");
+    return *p_;
+  }
+  T* ptr() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+
+private:
+  T* p_ = nullptr;
+};
+
 // ---- engine services for the game (the running engine serves them) ----
 
 /// Loads a template by resource path; throws Missing when it does not exist or is invalid.

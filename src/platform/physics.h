@@ -17,7 +17,7 @@ public:
   void setVelocity(Vec2 v);
 
   // Template settings.
-  std::string type = "dynamic";  ///< "dynamic", "kinematic" or "static"
+  std::string body_type = "dynamic";  ///< "dynamic", "kinematic" or "static"
   float mass = 1;                ///< kg, independent of collider sizes
   float drag = 0;                ///< linear damping per second
   bool fixed_rotation = true;

@@ -120,6 +120,16 @@ template <class T> struct Codec<T*, std::enable_if_t<std::is_base_of_v<Component
   static Json dump(T* const& v) { return objectPath(v ? &v->object() : nullptr); }
   static void set(T*&, const std::string&) { throw std::invalid_argument("a reference cannot be set"); }
 };
+template <class T> struct Codec<Ref<T>> {
+  using Inner = Codec<T*>;
+  static void load(Ref<T>& v, const Json& j, LoadContext& c) {
+    T* p = nullptr;
+    Inner::load(p, j, c);
+    v = Ref<T>(p);
+  }
+  static Json dump(const Ref<T>& v) { return Inner::dump(v.ptr()); }
+  static void set(Ref<T>&, const std::string&) { throw std::invalid_argument("a reference cannot be set"); }
+};
 template <class E> void loadList(E* first, std::size_t n, bool fixed, const Json& j, LoadContext& c,
                                  std::vector<E>* grow) {
   if (!j.is_array()) throw std::invalid_argument("expected an array");
@@ -150,7 +160,8 @@ template <class T> class ClassBinder {
 public:
   explicit ClassBinder(ClassInfo& info) : info_(info) {}
 
-  template <class V> ClassBinder& field(const char* name, V T::*member) {
+  template <class V, class Owner> ClassBinder& field(const char* name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
     using C = codec::Codec<V>;
     info_.fields.push_back({name,
         [member](void* o, const Json& j, LoadContext& c) { C::load(static_cast<T*>(o)->*member, j, c); },

@@ -1,0 +1,65 @@
+// The game binary: the headless runner and the preference-store support command.
+#include <fstream>
+#include <iostream>
+
+#include "app/options.h"
+#include "app/prefs_command.h"
+#include "backends/headless/script.h"
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/dump.h"
+#include "game/game_classes.h"
+
+using namespace wl;
+
+namespace {
+
+int runHeadless(const Options& o, const std::filesystem::path& assets) {
+  std::string problem;
+  auto store = openPreferenceStore(o.dataDir.value_or(defaultDataDir()), problem);
+  if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
+  try {
+    Engine engine(EngineConfig{assets, o.seed, std::move(store)}, registerGameClasses);
+    ScriptRunner runner(engine, std::cout);
+    std::vector<ScriptCommand> commands;
+    if (o.script) {
+      std::ifstream in(*o.script);
+      if (!in) {
+        std::cerr << "wulin: cannot read script " << o.script->string() << '\n';
+        return 2;
+      }
+      commands = runner.parse(in, o.script->string());
+    }
+    const std::string scene = o.scene.value_or(engine.project().start_scene);
+    beforeOpeningScene(scene);
+    engine.openScene(scene);
+    if (o.script) {
+      for (auto& c : commands) runner.run(c);
+    } else {
+      runner.runFrames(o.frames.value_or(0));
+    }
+    if (o.dump) runner.dump();
+    std::cerr << "wulin: ran " << engine.frame() << " frames (" << engine.fixedSteps() << " fixed steps in scene "
+              << engine.sceneName() << ", seed " << o.seed << ")\n";
+    return 0;
+  } catch (const LoadError& e) {
+    std::cerr << "wulin: " << e.what() << '\n';
+  } catch (const ScriptError& e) {
+    std::cerr << "wulin: " << e.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = parseOptions(argc, argv);
+  if (!options) return 2;
+  if (options->prefsCommand) return runPrefsCommand(options->prefsArgs, options->dataDir.value_or(defaultDataDir()));
+  if (!options->headless) std::cerr << "wulin: the window is not built yet; running headless\n";
+  auto assets = findAssets(*options, argv[0]);
+  if (!assets) {
+    std::cerr << "wulin: no assets folder found (looked for project.json); use --assets DIR\n";
+    return 2;
+  }
+  return runHeadless(*options, *assets);
+}

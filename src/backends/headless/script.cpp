@@ -1,0 +1,202 @@
+#include "backends/headless/script.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+
+#include "engine/dump.h"
+#include "platform/joystick.h"
+
+namespace wl {
+
+void ScriptCommand::fail(const std::string& why) const {
+  throw ScriptError(file + ":" + std::to_string(line) + ": " + why);
+}
+
+namespace {
+
+float number(const ScriptCommand& c, std::size_t i) {
+  try {
+    return codec::parseFloat(c.words.at(i));
+  } catch (const std::invalid_argument& e) {
+    c.fail(e.what());
+  }
+}
+
+long count(const ScriptCommand& c, std::size_t i) {
+  try {
+    const int n = codec::parseInt(c.words.at(i));
+    if (n < 0) c.fail("a count cannot be negative");
+    return n;
+  } catch (const std::invalid_argument& e) {
+    c.fail(e.what());
+  }
+}
+
+/// Splits "PATH:Class.member" (PATH may hold '/'; the class is before the last '.').
+void splitMember(const ScriptCommand& c, const std::string& spec, std::string& path, std::string& cls,
+                 std::string& member) {
+  const auto colon = spec.rfind(':');
+  const std::string rest = colon == std::string::npos ? spec : spec.substr(colon + 1);
+  path = colon == std::string::npos ? "" : spec.substr(0, colon);
+  const auto dot = rest.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) c.fail("expected Class.name in '" + spec + "'");
+  cls = rest.substr(0, dot);
+  member = rest.substr(dot + 1);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+  addCommand("frames", 1, 1, [this](const ScriptCommand& c) { runFrames(count(c, 1)); });
+  addCommand("seconds", 1, 1, [this](const ScriptCommand& c) {
+    const float t = number(c, 1);
+    if (t < 0) c.fail("a time cannot be negative");
+    runFrames(std::lround(t / kFrameSeconds));
+  });
+  addCommand("dump", 0, 0, [this](const ScriptCommand&) { dump(); });
+  addCommand("click", 1, 1, [this](const ScriptCommand& c) {
+    std::string why;
+    if (!engine_.press(findObject(c, c.words[1], true), why))
+      std::cerr << c.file << ":" << c.line << ": click ignored: " << why << '\n';
+  });
+  addCommand("stick", 2, 2, [this](const ScriptCommand& c) {
+    const float x = number(c, 1), y = number(c, 2);
+    if (std::fabs(x) > 1 || std::fabs(y) > 1) c.fail("stick values lie in -1..1");
+    Joystick* j = engine_.joystick();
+    if (!j) c.fail("the scene has no joystick");
+    if (!j->enabled) std::cerr << c.file << ":" << c.line << ": stick ignored: the joystick is not active\n";
+    j->drag(x, y);
+  });
+  addCommand("release", 0, 0, [this](const ScriptCommand& c) {
+    Joystick* j = engine_.joystick();
+    if (!j) c.fail("the scene has no joystick");
+    j->release();
+  });
+  addCommand("set", 2, 2, [this](const ScriptCommand& c) {
+    std::string path, cls, field;
+    splitMember(c, c.words[1], path, cls, field);
+    const ClassInfo* info = engine_.registry().find(cls);
+    if (!info) c.fail("no class '" + cls + "'");
+    try {
+      if (path.empty()) {
+        const FieldInfo* f = info->staticField(field);
+        if (!f) c.fail("no static field '" + cls + "." + field + "'");
+        f->set(nullptr, c.words[2]);
+        return;
+      }
+      const FieldInfo* f = info->field(field);
+      if (!f) c.fail("no field '" + cls + "." + field + "'");
+      SceneObject& o = findObject(c, path, true);
+      for (auto& comp : o.components())
+        if (engine_.registry().classOf(*comp) == info) {
+          f->set(comp.get(), c.words[2]);
+          return;
+        }
+      c.fail("object '" + path + "' has no " + cls);
+    } catch (const std::invalid_argument& e) {
+      c.fail(e.what());
+    }
+  });
+  addCommand("call", 1, 2, [this](const ScriptCommand& c) {
+    std::string path, cls, name;
+    splitMember(c, c.words[1], path, cls, name);
+    if (path.empty()) c.fail("expected PATH:Class.operation");
+    const ClassInfo* info = engine_.registry().find(cls);
+    const OpInfo* op = info ? info->op(name) : nullptr;
+    if (!op) c.fail("no operation '" + cls + "." + name + "'");
+    int arg = 0;
+    if (op->arity == 1) {
+      if (c.words.size() != 3) c.fail(name + " takes one argument");
+      const std::string& a = c.words[2];
+      try {
+        arg = a == "true" ? 1 : a == "false" ? 0 : codec::parseInt(a);
+      } catch (const std::invalid_argument& e) {
+        c.fail(e.what());
+      }
+    } else if (c.words.size() != 2) {
+      c.fail(name + " takes no argument");
+    }
+    SceneObject& o = findObject(c, path, true);
+    for (auto& comp : o.components())
+      if (engine_.registry().classOf(*comp) == info) {
+        Component* self = comp.get();
+        engine_.guard([op, self, arg] { op->call(*self, arg); });
+        return;
+      }
+    c.fail("object '" + path + "' has no " + cls);
+  });
+  addCommand("spawn", 3, 4, [this](const ScriptCommand& c) {
+    const float x = number(c, 2), y = number(c, 3);
+    SceneObject* parent = c.words.size() == 5 ? &findObject(c, c.words[4], true) : nullptr;
+    try {
+      Template t = engine_.loadTemplate(c.words[1]);
+      SceneObject& o = engine_.instantiate(t, {x, y, 0}, 0);
+      if (parent) o.setParent(parent, false);
+    } catch (const Missing& e) {
+      c.fail(e.what());
+    }
+  });
+}
+
+void ScriptRunner::addCommand(const std::string& word, int minArgs, int maxArgs, Handler h) {
+  commands_[word] = Entry{minArgs, maxArgs, std::move(h)};
+}
+
+std::vector<ScriptCommand> ScriptRunner::parse(std::istream& in, const std::string& file) const {
+  std::vector<ScriptCommand> out;
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    if (auto hash = text.find('#'); hash != std::string::npos && (hash == 0 || std::isspace(static_cast<unsigned char>(text[hash - 1]))))
+      text.erase(hash);
+    ScriptCommand c{file, line, {}};
+    std::istringstream words(text);
+    for (std::string w; words >> w;) c.words.push_back(w);
+    if (c.words.empty()) continue;
+    auto it = commands_.find(c.words[0]);
+    if (it == commands_.end()) c.fail("unknown command '" + c.words[0] + "'");
+    const int args = static_cast<int>(c.words.size()) - 1;
+    if (args < it->second.minArgs || args > it->second.maxArgs)
+      c.fail("'" + c.words[0] + "' takes " + std::to_string(it->second.minArgs) +
+             (it->second.maxArgs != it->second.minArgs ? " to " + std::to_string(it->second.maxArgs) : "") +
+             " argument(s)");
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+void ScriptRunner::run(const ScriptCommand& c) { commands_.at(c.words[0]).run(c); }
+
+void ScriptRunner::runFrames(long frames) {
+  for (long i = 0; i < frames; ++i) {
+    if (beforeFrame) beforeFrame();
+    engine_.runFrame(kFrameSeconds);
+  }
+}
+
+void ScriptRunner::dump() { out_ << dumpState(engine_).dump() << std::endl; }
+
+SceneObject& ScriptRunner::findObject(const ScriptCommand& c, const std::string& path, bool preferTop) const {
+  const auto all = engine_.objectsInOrder();
+  if (!path.empty() && path[0] == '#') {
+    int id = 0;
+    try {
+      id = codec::parseInt(path.substr(1));
+    } catch (const std::invalid_argument&) {
+      c.fail("'" + path + "' is not an object id");
+    }
+    for (SceneObject* o : all)
+      if (o->id() == id && !o->destroyed()) return *o;
+    c.fail("no object with id " + path.substr(1));
+  }
+  // Where several objects share a path, the one drawn on top (the last active one) wins.
+  SceneObject* found = nullptr;
+  for (SceneObject* o : all) {
+    if (o->destroyed() || o->path() != path) continue;
+    if (!found || (preferTop && (o->activeInHierarchy() || !found->activeInHierarchy()))) found = o;
+  }
+  if (!found) c.fail("no object at '" + path + "'");
+  return *found;
+}
+
+}  // namespace wl

@@ -1,0 +1,126 @@
+#pragma once
+// The battle's controller: the battle's state, its set-up, the fixed-step loop and waves,
+// dialogues, hit points and the end of the battle (src/battle), its shot operations
+// (src/shots) and its ad operations (src/ads). Every battle script reaches it by share().
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/joystick.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+
+namespace wl {
+
+class Game : public Component {
+public:
+  static Game* share() { return instance; }
+  static void describe(ClassBinder<Game>& c);
+
+  // Static tables, by pickup kind and by dialogue index.
+  static std::array<std::string, 7> ITEM_NAME, ITEM_INFO;
+  static std::array<std::string, 6> TALK_INFO_start, TALK_INFO_end;
+
+  // Per-battle static state (reset at creation where it carries per-battle meaning).
+  static inline int game_enemy_num = 0;
+  static inline bool is_talk_end = false;
+  static inline int in_clear_state = 0;
+  static inline float counter_clear = 0;
+  static inline float game_fire_angle = 0;  ///< degrees; never reset, so the blades keep their angle
+  static inline int level_baoji = 0;
+  static inline int level_second_kill = 0;
+  static inline int level_bomb = 0;
+  static inline int level_shoot_dis = 0;
+  static inline float level_shoot_speed = 0;
+  static inline Game* instance = nullptr;
+
+  // Timed powers granted by pickups.
+  bool role_wudi_state = false;
+  float role_wudi_time = 0;
+  bool role_baonu_state = false;
+  float role_baonu_time = 0;
+  bool role_dao_state = false;
+  float role_dao_time = 0;
+
+  // Scene references.
+  Ref<SceneObject> other_layer, other2_layer, map_layer;
+  Ref<Joystick> joysk;
+  Ref<SceneObject> sp_role, sp_layer;
+  Ref<SceneObject> ui_teach, ui_talk, ui_hud, ui_boss_hp, ui_end, ui_layer, hp_layer;
+  Ref<Text> txt_gk, txt_alive;
+  Ref<SceneObject> img_be_hit;
+
+  bool is_win = false;
+  float role_be_hit_time = 0;
+  int boss_index = 0;
+  int video_index = 0;  ///< what the next rewarded video grants: 0 points, 1 second life, 10 nothing
+  bool video_success1 = false;
+  int game_need_kill = 0;
+  int game_kill_num = 0;
+  int game_enemy_max_num = 0;
+  int kill_item_num = 0;
+  int game_role_atk = 0;
+  float counter_shoot = 0;
+  bool role_can_shoot = false;
+  int role_shoot_num = 0;
+  int temp_get_exp = 0;
+  int temp_add_enemy = 0;
+
+  Ref<AudioSource> as_bg, as_dead, as_hit, as_item, as_shoot, as_addhp, as_win, as_lose;
+
+  // Ad objects.
+  std::unique_ptr<ads::Interstitial> interstitial;
+  ads::RewardBasedVideo* rewardBasedVideo = nullptr;
+
+  // Set-up (game_setup.cpp).
+  void awake() override;
+  void start() override;
+  void initRole();
+  void initGameLevel();
+  void btnTeach_close();
+
+  // Loop and waves (game_loop.cpp).
+  void fixedUpdate() override;
+  void gameAddEnemy();
+  void addEnemy(int index, Vec3 pos);
+  void addBoss();
+
+  // Dialogues (game_talk.cpp).
+  void dealTalk_start(int index);
+  void dealTalk_end(int index);
+  void btnTalkClose();
+
+  // Hit points (game_hp.cpp).
+  void refrushHp();
+  void roleBeHit(int atk_value);
+  void roleAddHp(int t_value);
+
+  // End of battle (game_end.cpp).
+  void dealEnd(bool t_win);
+  void btnEnd(int index);
+  void getVideoXiuWei();
+  void btnRelive_video(int index);
+  void gameRelive();
+  void videoRelive();
+  void btnHelpOpen_video(int index);
+  void btnShop_buy(int index);
+  void btnMain(int index);
+
+  // Shots and effects (src/shots).
+  void dealShoot();
+  void addEfx2(SceneObject& parent, const std::string& name, Vec3 pos, int index);
+
+  // Ads (src/ads/game_ads.cpp).
+  void initAds();
+  void releaseAds();
+  void showInser();
+  void ShowRewardBasedVideo();
+
+private:
+  void openTalk(bool closing, int index);
+};
+
+}  // namespace wl

@@ -1,0 +1,117 @@
+// The end of a battle: the end panel, its payout, the pickup unlock and the second life.
+#include <algorithm>
+#include <array>
+
+#include "battle/game.h"
+#include "hub/main.h"
+
+namespace wl {
+
+namespace {
+// The level whose victory unlocks each pickup kind (levels 3, 6, ..., 21).
+constexpr std::array<int, 7> kItemUnlockLevel{3, 6, 9, 12, 15, 18, 21};
+
+Text& textOf(SceneObject& o) { return o.need<Text>("Text"); }
+}  // namespace
+
+void Game::dealEnd(bool t_win) {
+  const int g = Main::game_gk_index;
+  is_win = t_win;
+  setTimeScale(0);
+  ui_end->setActive(true);
+  Main::playSound(t_win ? *as_win : *as_lose);
+  SceneObject& previous = ui_end->child("img_gk0");
+  SceneObject& link = ui_end->child("img_a0");
+  previous.setActive(false);
+  link.setActive(false);
+  if (g >= 1) {
+    previous.setActive(true);
+    link.setActive(true);
+    textOf(previous.child("txt")).text = std::to_string(g);
+  }
+  textOf(ui_end->child("img_gk1").child("txt")).text = std::to_string(g + 1);
+  textOf(ui_end->child("img_gk2").child("txt")).text = std::to_string(g + 2);
+  if (t_win) Main::game_get_xiuwei *= 2;
+  temp_get_exp = Main::game_get_xiuwei;
+  textOf(ui_end->child("txt_end")).text = "获得修为: " + std::to_string(temp_get_exp);
+  ui_end->child("img_end").need<Image>("Image").sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
+  // A second life after a victory would pay the victory twice: offer it only after a defeat.
+  ui_end->child("btn_relive").setActive(!t_win);
+
+  const int unlocked = static_cast<int>(std::count(Main::item_is_open.begin(), Main::item_is_open.end(), 1));
+  SceneObject& item = ui_end->child("img_item");
+  item.setActive(false);
+  if (unlocked <= 6) {
+    item.setActive(true);
+    textOf(item.child("txt_name")).text = ITEM_NAME[unlocked];
+    textOf(item.child("txt_info")).text = ITEM_INFO[unlocked];
+    textOf(item.child("txt_ts")).text = "第" + std::to_string(kItemUnlockLevel[unlocked]) + "关解锁";
+    item.child("img").need<Image>("Image").sprite = loadSprite("item" + std::to_string(unlocked));
+  }
+  if (t_win && g % 3 == 2 && g <= 20 && Main::item_is_open[g / 3] == 0) {
+    Main::item_is_open[g / 3] = 1;
+    Main::save("item_is_open" + std::to_string(g / 3), 1);
+  }
+  showInser();
+}
+
+void Game::btnEnd(int index) {
+  if (index == 1) {
+    Main::total_gold += temp_get_exp;
+    Main::save("total_gold", Main::total_gold);
+    if (is_win) {
+      Main::game_gk_index += 1;
+      Main::save("game_gk_index", Main::game_gk_index);
+    }
+    releaseAds();
+    setTimeScale(1);
+    loadScene("Main");
+  } else if (index == 0) {
+    video_index = 0;
+    ShowRewardBasedVideo();
+  }
+}
+
+void Game::getVideoXiuWei() {
+  ui_end->child("btn_video").setActive(false);
+  temp_get_exp = 10 * Main::game_get_xiuwei;
+  textOf(ui_end->child("txt_end")).text = "获得修为: " + std::to_string(temp_get_exp);
+}
+
+void Game::btnRelive_video(int) {
+  video_success1 = false;
+  video_index = 1;
+  ShowRewardBasedVideo();
+}
+
+void Game::gameRelive() {
+  setTimeScale(1);
+  ui_end->setActive(false);
+  Main::role_hp = Main::role_max_hp;
+  initRole();
+  refrushHp();
+}
+
+void Game::videoRelive() {
+  setTimeScale(1);
+  joysk->enabled = true;
+  joysk->object().setActive(true);
+  roleAddHp(Main::role_max_hp);
+  sp_role->setActive(true);
+}
+
+void Game::btnHelpOpen_video(int index) {
+  if (index != 0) return;
+  video_index = 10;
+  ShowRewardBasedVideo();
+}
+
+void Game::btnShop_buy(int) { ShowRewardBasedVideo(); }
+
+void Game::btnMain(int index) {
+  if (index != 2) return;
+  SceneObject& panel = instantiate(loadTemplate("Pre/set_layer"), {0, 0, 0}, 0);
+  panel.setParent(other_layer.ptr(), false);
+}
+
+}  // namespace wl

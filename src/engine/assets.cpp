@@ -1,0 +1,167 @@
+#include "engine/assets.h"
+
+#include <fstream>
+#include <set>
+
+namespace wl {
+
+namespace {
+
+std::string where(const std::string& file, const std::string& path) {
+  return file + ": object '" + path + "'";
+}
+
+Vec3 readVec3(const Json& j, const std::string& what) {
+  if (!j.is_array() || j.size() < 2 || j.size() > 3)
+    throw std::invalid_argument(what + " must be [x, y] or [x, y, z]");
+  for (auto& e : j)
+    if (!e.is_number()) throw std::invalid_argument(what + " must hold numbers");
+  return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+}
+
+}  // namespace
+
+int ProjectSettings::layerIndex(const std::string& name) const {
+  for (std::size_t i = 0; i < layers.size(); ++i)
+    if (layers[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+Json Assets::readJson(const std::string& relative) const {
+  std::ifstream in(root_ / relative);
+  if (!in) throw LoadError(relative + ": cannot be read");
+  try {
+    return Json::parse(in);
+  } catch (const Json::parse_error& e) {
+    throw LoadError(relative + ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+Assets::Assets(std::filesystem::path root, const Registry& registry)
+    : root_(std::move(root)), registry_(registry) {
+  const std::string pfile = "project.json";
+  Json p = readJson(pfile);
+  try {
+    project_.fixed_step = p.at("fixed_step").get<float>();
+    if (!(project_.fixed_step > 0)) throw std::invalid_argument("fixed_step must be positive");
+    project_.start_scene = p.at("start_scene").get<std::string>();
+    project_.layers = p.at("layers").get<std::vector<std::string>>();
+    if (project_.layers.empty() || project_.layers.size() > 16)
+      throw std::invalid_argument("layers must name 1 to 16 layers");
+    project_.masks.fill(0);
+    for (auto& pair : p.at("collide")) {
+      auto names = pair.get<std::vector<std::string>>();
+      if (names.size() != 2) throw std::invalid_argument("each collide entry names two layers");
+      int a = project_.layerIndex(names[0]), b = project_.layerIndex(names[1]);
+      if (a < 0 || b < 0) throw std::invalid_argument("collide names an unknown layer");
+      project_.masks[a] |= static_cast<std::uint16_t>(1u << b);
+      project_.masks[b] |= static_cast<std::uint16_t>(1u << a);
+    }
+  } catch (const std::exception& e) {
+    throw LoadError(pfile + ": " + e.what());
+  }
+
+  const std::string sfile = "sprites.json";
+  const Json spriteList = readJson(sfile);
+  for (auto& [name, v] : spriteList.items()) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+      throw LoadError(sfile + ": sprite '" + name + "': expected [width, height]");
+    sprites_[name] = Sprite{name, v[0].get<float>(), v[1].get<float>()};
+  }
+  const std::string afile = "sounds.json";
+  const Json soundList = readJson(afile);
+  for (auto& [name, v] : soundList.items()) {
+    if (!v.is_string()) throw LoadError(afile + ": sound '" + name + "': expected a file name");
+    sounds_[name] = v.get<std::string>();
+  }
+}
+
+const Sprite* Assets::sprite(const std::string& name) const {
+  auto it = sprites_.find(name);
+  return it == sprites_.end() ? nullptr : &it->second;
+}
+
+const SkeletonDesc& Assets::skeleton(const std::string& name) {
+  if (auto it = skeletons_.find(name); it != skeletons_.end()) return it->second;
+  const std::string file = "skeletons/" + name + ".json";
+  Json j = readJson(file);
+  SkeletonDesc desc;
+  if (!j.contains("animations") || !j["animations"].is_object())
+    throw LoadError(file + ": needs an object 'animations'");
+  for (auto& [anim, v] : j["animations"].items()) {
+    try {
+      AnimationDesc a;
+      a.duration = v.at("duration").get<float>();
+      a.repeat = v.value("repeat", 0);
+      if (!(a.duration > 0) || a.repeat < 0) throw std::invalid_argument("duration must be positive, repeat at least 0");
+      desc.animations[anim] = a;
+    } catch (const std::exception& e) {
+      throw LoadError(file + ": animation '" + anim + "': " + e.what());
+    }
+  }
+  return skeletons_[name] = std::move(desc);
+}
+
+ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std::string& parentPath) const {
+  if (!j.is_object()) throw LoadError(file + ": an object under '" + parentPath + "' is not a JSON object");
+  ObjectDesc d;
+  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+    throw LoadError(file + ": an object under '" + parentPath + "' has no name");
+  d.name = j["name"].get<std::string>();
+  if (d.name.find('/') != std::string::npos) throw LoadError(where(file, d.name) + ": a name may not hold '/'");
+  const std::string path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
+  static const std::set<std::string> keys{"name", "tag", "active", "position", "scale", "rotation", "components", "children"};
+  try {
+    for (auto& [k, v] : j.items())
+      if (!keys.count(k)) throw std::invalid_argument("unknown key '" + k + "'");
+    d.tag = j.value("tag", "");
+    d.active = j.value("active", true);
+    if (j.contains("position")) d.position = readVec3(j["position"], "position");
+    if (j.contains("scale")) {
+      d.scale = readVec3(j["scale"], "scale");
+      if (j["scale"].size() == 2) d.scale.z = 1;
+    }
+    d.rotation = j.value("rotation", 0.f);
+  } catch (const std::exception& e) {
+    throw LoadError(where(file, path) + ": " + e.what());
+  }
+  for (auto& c : j.value("components", Json::array())) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      throw LoadError(where(file, path) + ": a component needs a \"type\"");
+    ComponentDesc cd;
+    const std::string type = c["type"].get<std::string>();
+    cd.cls = registry_.find(type);
+    if (!cd.cls) throw LoadError(where(file, path) + ": unknown component type '" + type + "'");
+    cd.fields = c;
+    cd.fields.erase("type");
+    for (auto& [k, v] : cd.fields.items())
+      if (!cd.cls->field(k)) throw LoadError(where(file, path) + ": component " + type + ": unknown field '" + k + "'");
+    d.components.push_back(std::move(cd));
+  }
+  for (auto& child : j.value("children", Json::array())) d.children.push_back(parseObject(child, file, path));
+  return d;
+}
+
+std::shared_ptr<const TemplateData> Assets::templ(const std::string& path) {
+  if (auto it = templates_.find(path); it != templates_.end()) return it->second;
+  if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
+    throw LoadError("template '" + path + "': not a resource path");
+  auto data = std::make_shared<TemplateData>();
+  data->file = path + ".json";
+  data->root = parseObject(readJson(data->file), data->file, "");
+  templates_[path] = data;
+  return data;
+}
+
+SceneData Assets::scene(const std::string& name) const {
+  SceneData s;
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
+    throw LoadError("scene '" + name + "': not a scene name");
+  s.file = "scenes/" + name + ".json";
+  Json j = readJson(s.file);
+  if (!j.contains("objects") || !j["objects"].is_array()) throw LoadError(s.file + ": needs an array 'objects'");
+  for (auto& o : j["objects"]) s.roots.push_back(parseObject(o, s.file, ""));
+  return s;
+}
+
+}  // namespace wl

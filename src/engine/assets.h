@@ -1,0 +1,91 @@
+#pragma once
+// Everything loaded from the assets folder: project settings, sprites, sounds, skeletons,
+// scene files and templates. Parsing and validation only; building objects is ObjectBuilder's.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/registry.h"
+
+namespace wl {
+
+/// A data file that does not load; the message names the file, the object and the field.
+class LoadError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ComponentDesc {
+  const ClassInfo* cls = nullptr;
+  Json fields;  ///< field name to value, checked against the class
+};
+
+struct ObjectDesc {
+  std::string name, tag;
+  bool active = true;
+  Vec3 position{}, scale{1, 1, 1};
+  float rotation = 0;
+  std::vector<ComponentDesc> components;
+  std::vector<ObjectDesc> children;
+};
+
+struct TemplateData {
+  std::string file;  ///< for messages, relative to the assets folder
+  ObjectDesc root;
+};
+
+struct SceneData {
+  std::string file;
+  std::vector<ObjectDesc> roots;
+};
+
+struct AnimationDesc {
+  float duration = 1;
+  int repeat = 0;  ///< default play count; 0 = forever
+};
+
+struct SkeletonDesc {
+  std::map<std::string, AnimationDesc> animations;
+};
+
+struct ProjectSettings {
+  float fixed_step = 0.02f;
+  std::string start_scene = "Title";
+  std::vector<std::string> layers{"default"};
+  std::array<std::uint16_t, 16> masks{};  ///< per layer: the layers it meets (pairs listed under "collide")
+  int layerIndex(const std::string& name) const;  ///< -1 when unknown
+};
+
+class Assets {
+public:
+  /// Reads the project settings, sprite and sound lists; throws LoadError.
+  Assets(std::filesystem::path root, const Registry& registry);
+
+  const std::filesystem::path& root() const { return root_; }
+  const ProjectSettings& project() const { return project_; }
+  const Sprite* sprite(const std::string& name) const;
+  bool hasSound(const std::string& name) const { return sounds_.count(name) > 0; }
+  /// Cached after the first load; throws LoadError.
+  const SkeletonDesc& skeleton(const std::string& name);
+  std::shared_ptr<const TemplateData> templ(const std::string& path);
+  SceneData scene(const std::string& name) const;
+
+private:
+  Json readJson(const std::string& relative) const;
+  ObjectDesc parseObject(const Json& j, const std::string& file, const std::string& path) const;
+
+  std::filesystem::path root_;
+  const Registry& registry_;
+  ProjectSettings project_;
+  std::map<std::string, Sprite> sprites_;
+  std::map<std::string, std::string> sounds_;
+  std::map<std::string, SkeletonDesc> skeletons_;
+  std::map<std::string, std::shared_ptr<const TemplateData>> templates_;
+};
+
+}  // namespace wl

@@ -1,0 +1,53 @@
+// The game's engine services, served by the running engine.
+#include <cstdint>
+#include <iostream>
+
+#include "engine/engine.h"
+
+namespace wl {
+
+Template loadTemplate(const std::string& path) { return Engine::current().loadTemplate(path); }
+SceneObject& instantiate(const Template& t, Vec3 position, float rotation) {
+  return Engine::current().instantiate(t, position, rotation);
+}
+void destroy(SceneObject& object, float delay) { Engine::current().destroy(object, delay); }
+Sprite loadSprite(const std::string& name) {
+  if (const Sprite* s = Engine::current().assets().sprite(name)) return *s;
+  throw Missing("sprite '" + name + "'");
+}
+
+void loadScene(const std::string& name) { Engine::current().requestScene(name); }
+const std::string& sceneName() { return Engine::current().sceneName(); }
+std::vector<SceneObject*> sceneRoots() {
+  std::vector<SceneObject*> out;
+  for (auto& r : Engine::current().roots()) out.push_back(r.get());
+  return out;
+}
+
+float fixedDeltaTime() { return Engine::current().project().fixed_step; }
+float deltaTime() { return Engine::current().deltaTime(); }
+float timeScale() { return Engine::current().timeScale(); }
+void setTimeScale(float scale) { Engine::current().setTimeScale(scale); }
+void setTargetFrameRate(int fps) { Engine::current().setTargetFrameRate(fps); }
+
+int randomRange(int lo, int hi) {
+  if (hi <= lo) return lo;
+  // Rejection keeps every value equally likely, independent of the library's distributions.
+  const std::uint32_t span = static_cast<std::uint32_t>(hi - lo);
+  const std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
+  std::uint32_t r;
+  do r = Engine::current().random()(); while (r >= limit);
+  return lo + static_cast<int>(r % span);
+}
+
+float randomRange(float lo, float hi) {
+  const double unit = static_cast<double>(Engine::current().random()()) / 4294967295.0;  // [0, 1]
+  return static_cast<float>(lo + (hi - lo) * unit);
+}
+
+void logDebug(const std::string& line) { std::cerr << line << '\n'; }
+void logError(const std::string& line) { std::cerr << "error: " << line << '\n'; }
+
+PreferenceStore& prefs() { return Engine::current().prefs(); }
+
+}  // namespace wl

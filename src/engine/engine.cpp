@@ -1,0 +1,278 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "engine/memory_preference_store.h"
+#include "engine/physics_system.h"
+#include "engine/tween_runner.h"
+#include "platform/joystick.h"
+#include "platform/ui.h"
+
+namespace wl {
+
+void registerEngineClasses(Registry& r);
+
+namespace {
+Engine* currentEngine = nullptr;
+
+template <class F> void eachObject(SceneObject& o, F&& f) {
+  f(o);
+  for (auto& c : o.children()) eachObject(*c, f);
+}
+}  // namespace
+
+Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClasses) {
+  registerEngineClasses(registry_);
+  if (registerClasses) registerClasses(registry_);
+  assets_ = std::make_unique<Assets>(config.assets, registry_);
+  prefs_ = config.prefs ? std::move(config.prefs) : std::make_unique<MemoryPreferenceStore>();
+  builder_ = std::make_unique<ObjectBuilder>(*assets_, registry_);
+  physics_ = std::make_unique<PhysicsSystem>(assets_->project());
+  tweens_ = std::make_unique<TweenRunner>();
+  random_.seed(config.seed);
+  currentEngine = this;
+}
+
+Engine::~Engine() {
+  clearScene();
+  if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine& Engine::current() {
+  if (!currentEngine) {
+    std::cerr << "fatal: no engine is running\n";
+    std::abort();
+  }
+  return *currentEngine;
+}
+bool Engine::running() { return currentEngine != nullptr; }
+
+void Engine::guard(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const Missing& e) {
+    logError(std::string("missing: ") + e.what());
+  } catch (const std::exception& e) {
+    logError(std::string("error: ") + e.what());
+  }
+}
+
+void Engine::clearScene() {
+  for (auto& r : roots_) physics_->forget(*r);
+  roots_.clear();
+  unstarted_.clear();
+  doomed_.clear();
+  tweens_->clear();
+}
+
+void Engine::adopt(SceneObject& root) {
+  std::vector<Component*> created;
+  eachObject(root, [&](SceneObject& o) {
+    o.id_ = nextId_++;
+    for (auto& c : o.components()) created.push_back(c.get());
+  });
+  physics_->track(root);
+  unstarted_.insert(unstarted_.end(), created.begin(), created.end());
+  for (Component* c : created)
+    if (!c->object().destroyed()) guard([c] { c->awake(); });
+}
+
+void Engine::openScene(const std::string& name) {
+  SceneData data = assets_->scene(name);
+  auto built = builder_->buildScene(data);
+  clearScene();
+  sceneName_ = name;
+  pendingScene_.clear();
+  fixedSteps_ = 0;
+  accumulator_ = 0;
+  std::vector<SceneObject*> fresh;
+  for (auto& r : built) {
+    fresh.push_back(r.get());
+    roots_.push_back(std::move(r));
+  }
+  for (SceneObject* r : fresh) adopt(*r);
+}
+
+Template Engine::loadTemplate(const std::string& path) {
+  try {
+    auto data = assets_->templ(path);
+    // Build once to check every field and reference before the game relies on it.
+    if (checkedTemplates_.insert(data.get()).second) {
+      try {
+        builder_->buildTemplate(*data);
+      } catch (...) {
+        checkedTemplates_.erase(data.get());
+        throw;
+      }
+    }
+    return Template(data);
+  } catch (const LoadError& e) {
+    throw Missing(std::string("template '") + path + "': " + e.what());
+  }
+}
+
+SceneObject& Engine::instantiate(const Template& t, Vec3 position, float rotation) {
+  auto root = builder_->buildTemplate(t.data());
+  root->localPosition_ = position;
+  root->rotation_ = rotation;
+  SceneObject& ref = *root;
+  roots_.push_back(std::move(root));
+  adopt(ref);
+  return ref;
+}
+
+void Engine::destroy(SceneObject& o, float delay) {
+  if (o.destroyed()) return;
+  if (delay <= 0) eachObject(o, [](SceneObject& x) { x.destroyed_ = true; });
+  doomed_.push_back({&o, delay});
+}
+
+void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
+
+void Engine::reparent(SceneObject& o, SceneObject* parent) {
+  std::unique_ptr<SceneObject> held;
+  auto take = [&](std::vector<std::unique_ptr<SceneObject>>& from) {
+    for (auto it = from.begin(); it != from.end(); ++it)
+      if (it->get() == &o) {
+        held = std::move(*it);
+        from.erase(it);
+        return;
+      }
+  };
+  take(o.parent_ ? o.parent_->children_ : roots_);
+  if (!held) return;
+  o.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(held));
+}
+
+std::vector<SceneObject*> Engine::objectsInOrder() const {
+  std::vector<SceneObject*> out;
+  for (auto& r : roots_) eachObject(*r, [&](SceneObject& o) { out.push_back(&o); });
+  return out;
+}
+
+Joystick* Engine::joystick() const {
+  for (SceneObject* o : objectsInOrder())
+    if (auto* j = o->get<Joystick>(); j && !o->destroyed()) return j;
+  return nullptr;
+}
+
+bool Engine::press(SceneObject& o, std::string& why) {
+  auto* b = o.get<Button>();
+  if (!b) { why = "'" + o.path() + "' is not a button"; return false; }
+  if (sceneSwitchPending()) { why = "the scene is being left"; return false; }
+  if (o.destroyed() || !o.activeInHierarchy()) { why = "button '" + o.path() + "' is not active"; return false; }
+  if (!b->interactable) { why = "button '" + o.path() + "' is not interactable"; return false; }
+  if (!b->target || b->target->destroyed()) { why = "button '" + o.path() + "' has no target"; return false; }
+  for (auto& c : b->target->components()) {
+    const ClassInfo* cls = registry_.classOf(*c);
+    if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
+      Component* self = c.get();
+      int arg = b->arg;
+      guard([op, self, arg] { op->call(*self, arg); });
+      return true;
+    }
+  }
+  why = "button '" + o.path() + "': no handler '" + b->handler + "'";
+  return false;
+}
+
+void Engine::runPendingStarts() {
+  bool startedAny = true;
+  while (startedAny) {
+    startedAny = false;
+    std::vector<Component*> batch;
+    batch.swap(unstarted_);
+    for (Component* c : batch) {
+      if (c->object().destroyed()) continue;
+      if (!c->object().activeInHierarchy()) { unstarted_.push_back(c); continue; }
+      c->started_ = true;
+      startedAny = true;
+      guard([c] { c->start(); });
+    }
+  }
+}
+
+void Engine::fixedStep() {
+  runPendingStarts();
+  for (SceneObject* o : objectsInOrder()) {
+    for (auto& c : o->components()) {
+      if (o->destroyed() || !o->activeInHierarchy()) break;
+      if (!c->started()) continue;
+      Component* comp = c.get();
+      guard([comp] { comp->fixedUpdate(); });
+    }
+  }
+  physics_->step(project().fixed_step);
+  ++fixedSteps_;
+}
+
+void Engine::runFrame(float dt) {
+  ++frame_;
+  frameTime_ = dt;
+  deltaTime_ = dt * timeScale_;
+  runPendingStarts();
+  if (timeScale_ > 0) {
+    accumulator_ += deltaTime_;
+    const double step = project().fixed_step;
+    // A small tolerance keeps 60 frames of 1/60 s at exactly 50 steps of 0.02 s.
+    while (accumulator_ + 1e-6 >= step) {
+      accumulator_ -= step;
+      fixedStep();
+      if (timeScale_ == 0) { accumulator_ = 0; break; }
+    }
+  }
+  runPendingStarts();
+  deltaTime_ = dt * timeScale_;
+  for (SceneObject* o : objectsInOrder())
+    for (auto& c : o->components()) {
+      if (o->destroyed() || !o->activeInHierarchy()) break;
+      if (!c->started()) continue;
+      Component* comp = c.get();
+      guard([comp] { comp->update(); });
+    }
+  tweens_->advance(deltaTime_);
+  for (auto& d : doomed_)
+    if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) eachObject(*d.object, [](SceneObject& x) { x.destroyed_ = true; });
+  removeDestroyed();
+  if (!pendingScene_.empty()) {
+    const std::string next = pendingScene_;
+    try {
+      openScene(next);
+    } catch (const LoadError& e) {
+      pendingScene_.clear();
+      logError(std::string("scene '") + next + "' cannot be opened: " + e.what());
+    }
+  }
+}
+
+void Engine::removeDestroyed() {
+  std::vector<SceneObject*> gone;
+  for (auto it = doomed_.begin(); it != doomed_.end();) {
+    if (it->object->destroyed()) {
+      gone.push_back(it->object);
+      it = doomed_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (gone.empty()) return;
+  // Only the top-most destroyed object of each subtree is unlinked; its children go with it.
+  auto coveredByParent = [](SceneObject* o) {
+    for (SceneObject* p = o->parent(); p; p = p->parent())
+      if (p->destroyed()) return true;
+    return false;
+  };
+  std::erase_if(unstarted_, [](Component* c) { return c->object().destroyed(); });
+  std::erase_if(doomed_, [](const Doomed& d) { return d.object->destroyed(); });
+  std::erase_if(gone, coveredByParent);
+  for (SceneObject* o : gone) {
+    physics_->forget(*o);
+    tweens_->forget(*o);
+    auto& list = o->parent() ? o->parent()->children_ : roots_;
+    std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+  }
+}
+
+}  // namespace wl

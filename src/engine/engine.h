@@ -1,0 +1,116 @@
+#pragma once
+// The running engine: owns the open scene, the assets, the physics, the preference store
+// and the random source, and runs frames. One engine runs at a time; the game's free
+// functions of platform/engine.h reach it through Engine::current().
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/object_builder.h"
+#include "platform/prefs.h"
+
+namespace wl {
+
+class PhysicsSystem;
+class TweenRunner;
+class Joystick;
+
+struct EngineConfig {
+  std::filesystem::path assets;
+  std::uint32_t seed = 1;
+  std::unique_ptr<PreferenceStore> prefs;  ///< a memory store when none is given
+};
+
+class Engine {
+public:
+  /// Throws LoadError when the assets' settings do not load.
+  Engine(EngineConfig config, std::function<void(Registry&)> registerClasses);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool running();
+
+  Registry& registry() { return registry_; }
+  Assets& assets() { return *assets_; }
+  PreferenceStore& prefs() { return *prefs_; }
+  const ProjectSettings& project() const { return assets_->project(); }
+
+  /// Opens a scene at once (start-up and tests); throws LoadError for a bad scene file.
+  void openScene(const std::string& name);
+  /// One frame of `dt` seconds of real time: fixed steps, physics, reports, update, removal.
+  void runFrame(float dt);
+
+  // Services behind platform/engine.h.
+  Template loadTemplate(const std::string& path);
+  SceneObject& instantiate(const Template& t, Vec3 position, float rotation);
+  void destroy(SceneObject& o, float delay);
+  void requestScene(const std::string& name);
+  bool sceneSwitchPending() const { return !pendingScene_.empty(); }
+  const std::string& sceneName() const { return sceneName_; }
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+  float deltaTime() const { return deltaTime_; }
+  /// The last frame's real (unscaled) length: controls keep working while time stands still.
+  float frameTime() const { return frameTime_; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  std::mt19937& random() { return random_; }
+  std::uint64_t frame() const { return frame_; }
+  std::uint64_t fixedSteps() const { return fixedSteps_; }
+  TweenRunner& tweens() { return *tweens_; }
+  PhysicsSystem& physics() { return *physics_; }
+
+  /// Runs a call into game code; a Missing look-up stops it with one error line.
+  void guard(const std::function<void()>& call);
+
+  // Scene graph bookkeeping used by SceneObject.
+  void reparent(SceneObject& o, SceneObject* parent);
+
+  /// Every live object in draw order (depth-first, parents before children).
+  std::vector<SceneObject*> objectsInOrder() const;
+  /// The scene's joystick, or nullptr.
+  Joystick* joystick() const;
+  /// Presses a button object as a tap would; false with a reason when it takes no tap.
+  bool press(SceneObject& button, std::string& why);
+
+private:
+  void adopt(SceneObject& root);
+  void runPendingStarts();
+  void fixedStep();
+  void removeDestroyed();
+  void clearScene();
+
+  Registry registry_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<ObjectBuilder> builder_;
+  std::unique_ptr<PhysicsSystem> physics_;
+  std::unique_ptr<TweenRunner> tweens_;
+  std::mt19937 random_;
+
+  std::string sceneName_, pendingScene_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::vector<Component*> unstarted_;
+  struct Doomed {
+    SceneObject* object;
+    float delay;
+  };
+  std::vector<Doomed> doomed_;
+  std::set<const TemplateData*> checkedTemplates_;
+  int nextId_ = 1;
+  float timeScale_ = 1, deltaTime_ = 0, frameTime_ = 1.f / 60;
+  double accumulator_ = 0;
+  int targetFrameRate_ = 60;
+  std::uint64_t frame_ = 0, fixedSteps_ = 0;
+};
+
+}  // namespace wl

@@ -1,0 +1,137 @@
+#include "engine/object_builder.h"
+
+#include <sstream>
+
+#include "platform/animation.h"
+#include "platform/physics.h"
+#include "platform/ui.h"
+
+namespace wl {
+
+namespace {
+
+SceneObject* walk(SceneObject* from, const std::string& rest) {
+  std::stringstream parts(rest);
+  std::string name;
+  while (from && std::getline(parts, name, '/'))
+    if (!name.empty() && name != ".") from = from->findChild(name);
+  return from;
+}
+
+class FileContext : public LoadContext {
+public:
+  FileContext(Assets& assets, std::vector<SceneObject*> roots, bool relativeToRoot)
+      : assets_(assets), roots_(std::move(roots)), relative_(relativeToRoot) {}
+
+  SceneObject& resolveObject(const std::string& path) override {
+    SceneObject* found = nullptr;
+    if (relative_) {
+      found = walk(roots_.front(), path);
+    } else {
+      const std::string first = path.substr(0, path.find('/'));
+      for (SceneObject* r : roots_)
+        if (r->name() == first) {
+          found = walk(r, path.size() > first.size() ? path.substr(first.size() + 1) : "");
+          break;
+        }
+    }
+    if (!found) throw std::invalid_argument("no object at path '" + path + "'");
+    return *found;
+  }
+  Sprite resolveSprite(const std::string& name) override {
+    const Sprite* s = assets_.sprite(name);
+    if (!s) throw std::invalid_argument("no sprite named '" + name + "'");
+    return *s;
+  }
+  void checkSound(const std::string& name) override {
+    if (!assets_.hasSound(name)) throw std::invalid_argument("no sound named '" + name + "'");
+  }
+
+private:
+  Assets& assets_;
+  std::vector<SceneObject*> roots_;
+  bool relative_;
+};
+
+std::string fieldWhere(const std::string& file, const std::string& path, const ClassInfo& cls,
+                       const std::string& field) {
+  return file + ": object '" + path + "': component " + cls.name + ": field '" + field + "': ";
+}
+
+}  // namespace
+
+std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) {
+  auto o = std::make_unique<SceneObject>(d.name, d.tag);
+  o->active_ = d.active;
+  o->localPosition_ = d.position;
+  o->localScale_ = d.scale;
+  o->rotation_ = d.rotation;
+  for (auto& c : d.components) o->addComponent(c.cls->make());
+  for (auto& child : d.children) {
+    auto built = buildTree(child);
+    built->parent_ = o.get();
+    o->children_.push_back(std::move(built));
+  }
+  return o;
+}
+
+void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::string& file, LoadContext& ctx,
+                               const std::string& path) {
+  for (std::size_t i = 0; i < d.components.size(); ++i) {
+    const ClassInfo& cls = *d.components[i].cls;
+    Component& comp = *o.components()[i];
+    for (auto& [key, value] : d.components[i].fields.items()) {
+      try {
+        cls.field(key)->load(&comp, value, ctx);
+      } catch (const std::exception& e) {
+        throw LoadError(fieldWhere(file, path, cls, key) + e.what());
+      }
+    }
+    if (auto* b = dynamic_cast<Button*>(&comp)) {
+      if (!b->target) throw LoadError(fieldWhere(file, path, cls, "target") + "a button needs a target");
+      const OpInfo* op = nullptr;
+      for (auto& tc : b->target->components())
+        if (const ClassInfo* tcls = registry_.classOf(*tc); tcls && (op = tcls->op(b->handler))) break;
+      if (!op) throw LoadError(fieldWhere(file, path, cls, "handler") + "no component of '" + b->target->name() +
+                               "' offers '" + b->handler + "'");
+    }
+    if (auto* s = dynamic_cast<SkeletonAnimation*>(&comp)) {
+      try {
+        const SkeletonDesc& sk = assets_.skeleton(s->skeleton);
+        if (!s->animation.empty() && !sk.animations.count(s->animation))
+          throw LoadError(fieldWhere(file, path, cls, "animation") + "skeleton '" + s->skeleton + "' has no '" +
+                          s->animation + "'");
+      } catch (const LoadError& e) {
+        throw LoadError(fieldWhere(file, path, cls, "skeleton") + e.what());
+      }
+    }
+    if (auto* rb = dynamic_cast<RigidBody2D*>(&comp);
+        rb && rb->body_type != "dynamic" && rb->body_type != "kinematic" && rb->body_type != "static")
+      throw LoadError(fieldWhere(file, path, cls, "body_type") + "expected \"dynamic\", \"kinematic\" or \"static\"");
+    if (auto* c = dynamic_cast<Collider2D*>(&comp); c && assets_.project().layerIndex(c->layer) < 0)
+      throw LoadError(fieldWhere(file, path, cls, "layer") + "no layer '" + c->layer + "' in project.json");
+  }
+  for (std::size_t i = 0; i < d.children.size(); ++i)
+    loadFields(d.children[i], *o.children()[i], file, ctx, path + "/" + d.children[i].name);
+}
+
+std::unique_ptr<SceneObject> ObjectBuilder::buildTemplate(const TemplateData& t) {
+  auto root = buildTree(t.root);
+  FileContext ctx(assets_, {root.get()}, true);
+  loadFields(t.root, *root, t.file, ctx, t.root.name);
+  return root;
+}
+
+std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::buildScene(const SceneData& s) {
+  std::vector<std::unique_ptr<SceneObject>> roots;
+  std::vector<SceneObject*> raw;
+  for (auto& d : s.roots) {
+    roots.push_back(buildTree(d));
+    raw.push_back(roots.back().get());
+  }
+  FileContext ctx(assets_, raw, false);
+  for (std::size_t i = 0; i < s.roots.size(); ++i) loadFields(s.roots[i], *roots[i], s.file, ctx, s.roots[i].name);
+  return roots;
+}
+
+}  // namespace wl

@@ -1,0 +1,30 @@
+#pragma once
+// Builds scene objects from parsed data: the tree first, then every component's fields
+// (so references can point anywhere in the same file), then the checks that need the
+// whole tree (button handlers, skeleton animations, collider layers).
+#include <memory>
+#include <vector>
+
+#include "engine/assets.h"
+
+namespace wl {
+
+class ObjectBuilder {
+public:
+  ObjectBuilder(Assets& assets, const Registry& registry) : assets_(assets), registry_(registry) {}
+
+  /// A template's tree; references in it are relative to its root ("." is the root itself).
+  std::unique_ptr<SceneObject> buildTemplate(const TemplateData& t);
+  /// A scene's root objects; references start with a root object's name.
+  std::vector<std::unique_ptr<SceneObject>> buildScene(const SceneData& s);
+
+private:
+  std::unique_ptr<SceneObject> buildTree(const ObjectDesc& d);
+  void loadFields(const ObjectDesc& d, SceneObject& o, const std::string& file, LoadContext& ctx,
+                  const std::string& path);
+
+  Assets& assets_;
+  const Registry& registry_;
+};
+
+}  // namespace wl

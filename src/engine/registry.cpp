@@ -1,0 +1,92 @@
+#include "platform/registry.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace wl {
+
+const FieldInfo* ClassInfo::field(const std::string& n) const {
+  for (auto& f : fields) if (f.name == n) return &f;
+  return nullptr;
+}
+const FieldInfo* ClassInfo::staticField(const std::string& n) const {
+  for (auto& f : statics) if (f.name == n) return &f;
+  return nullptr;
+}
+const OpInfo* ClassInfo::op(const std::string& n) const {
+  for (auto& o : ops) if (o.name == n) return &o;
+  return nullptr;
+}
+
+const ClassInfo* Registry::find(const std::string& name) const {
+  for (auto& c : classes_) if (c->name == name) return c.get();
+  return nullptr;
+}
+const ClassInfo* Registry::classOf(const Component& c) const {
+  auto it = byType_.find(std::type_index(typeid(c)));
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+namespace codec {
+
+int parseInt(const std::string& t) {
+  int v = 0;
+  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (ec != std::errc() || end != t.data() + t.size()) throw std::invalid_argument("'" + t + "' is not an integer");
+  return v;
+}
+float parseFloat(const std::string& t) {
+  try {
+    std::size_t used = 0;
+    float v = std::stof(t, &used);
+    if (used == t.size() && std::isfinite(v)) return v;
+  } catch (const std::exception&) {
+  }
+  throw std::invalid_argument("'" + t + "' is not a number");
+}
+bool parseBool(const std::string& t) {
+  if (t == "true" || t == "1") return true;
+  if (t == "false" || t == "0") return false;
+  throw std::invalid_argument("'" + t + "' is not true or false");
+}
+Json objectPath(const SceneObject* o) { return o ? Json(o->path()) : Json(); }
+
+void Codec<int>::load(int& v, const Json& j, LoadContext&) {
+  if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
+  v = j.get<int>();
+}
+void Codec<float>::load(float& v, const Json& j, LoadContext&) {
+  if (!j.is_number()) throw std::invalid_argument("expected a number");
+  v = j.get<float>();
+}
+void Codec<bool>::load(bool& v, const Json& j, LoadContext&) {
+  if (!j.is_boolean()) throw std::invalid_argument("expected true or false");
+  v = j.get<bool>();
+}
+void Codec<std::string>::load(std::string& v, const Json& j, LoadContext&) {
+  if (!j.is_string()) throw std::invalid_argument("expected a text");
+  v = j.get<std::string>();
+}
+void Codec<Vec2>::load(Vec2& v, const Json& j, LoadContext&) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+    throw std::invalid_argument("expected [x, y]");
+  v = {j[0].get<float>(), j[1].get<float>()};
+}
+void Codec<Sprite>::load(Sprite& v, const Json& j, LoadContext& c) {
+  if (j.is_null()) { v = {}; return; }
+  if (!j.is_string()) throw std::invalid_argument("expected a sprite name");
+  v = c.resolveSprite(j.get<std::string>());
+}
+void Codec<SoundRef>::load(SoundRef& v, const Json& j, LoadContext& c) {
+  if (!j.is_string()) throw std::invalid_argument("expected a sound name");
+  c.checkSound(j.get<std::string>());
+  v.name = j.get<std::string>();
+}
+void Codec<SceneObject*>::load(SceneObject*& v, const Json& j, LoadContext& c) {
+  if (j.is_null()) { v = nullptr; return; }
+  if (!j.is_string()) throw std::invalid_argument("expected an object path");
+  v = &c.resolveObject(j.get<std::string>());
+}
+
+}  // namespace codec
+}  // namespace wl

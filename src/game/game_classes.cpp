@@ -1,0 +1,35 @@
+#include "game/game_classes.h"
+
+#include "battle/game.h"
+#include "battle/sp_layer.h"
+#include "enemies/enemy.h"
+#include "enemies/enemy_sensors.h"
+#include "hero/role.h"
+#include "hub/main.h"
+
+namespace wl {
+
+namespace {
+template <class T> void add(Registry& r, const char* name) {
+  ClassBinder<T> binder = r.add<T>(name);
+  T::describe(binder);
+}
+}  // namespace
+
+void registerGameClasses(Registry& r) {
+  add<Main>(r, "Main");
+  add<Game>(r, "Game");
+  add<SpLayer>(r, "SpLayer");
+  add<Role>(r, "Role");
+  add<Enemy>(r, "Enemy");
+  add<EnemySeeWide>(r, "EnemySeeWide");
+  add<EnemyAtkWide>(r, "EnemyAtkWide");
+  add<EnemyBody>(r, "EnemyBody");
+  add<EnemyHitRange>(r, "EnemyHitRange");
+}
+
+void beforeOpeningScene(const std::string& scene) {
+  if (scene == "Main" || scene == "Game") Main::loadProgress();
+}
+
+}  // namespace wl

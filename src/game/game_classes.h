@@ -1,0 +1,14 @@
+#pragma once
+// The game's script classes, registered in one explicit list, and the start-up rule for
+// scenes opened directly.
+#include <string>
+
+#include "platform/registry.h"
+
+namespace wl {
+
+void registerGameClasses(Registry& r);
+/// Opening "Main" or "Game" directly first loads the saved progress, as entering the hub does.
+void beforeOpeningScene(const std::string& scene);
+
+}  // namespace wl

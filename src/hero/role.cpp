@@ -1,0 +1,143 @@
+#include "hero/role.h"
+
+#include "battle/game.h"
+#include "hub/main.h"
+
+namespace wl {
+
+void Role::describe(ClassBinder<Role>& c) {
+  c.field("joysk", &Role::joysk)
+      .field("sp_efx", &Role::sp_efx)
+      .field("efx_add_hp", &Role::efx_add_hp)
+      .field("efx_lingbo", &Role::efx_lingbo)
+      .field("efx_baonu", &Role::efx_baonu)
+      .field("dao_layer", &Role::dao_layer)
+      .field("act_index", &Role::act_index)
+      .field("atk_ing", &Role::atk_ing)
+      .field("be_hiting", &Role::be_hiting)
+      .field("hiting_time", &Role::hiting_time)
+      .field("in_dead", &Role::in_dead)
+      .field("dead_time", &Role::dead_time)
+      .op("initRole", &Role::initRole)
+      .op("turnLeft", &Role::turnLeft)
+      .op("dealATK", &Role::dealATK)
+      .op("beAttack", &Role::beAttack)
+      .op("addRoleHp", &Role::addRoleHp);
+}
+
+void Role::playBase(int act, const char* animation) {
+  sp_efx->play(animation, act == 1 ? 1 : -1);
+  act_index = act;
+}
+
+void Role::listen(SkeletonAnimation& player) {
+  player.onComplete(this, [this](const std::string& name) { OnAnimationEvent(name); });
+}
+
+void Role::start() {
+  playBase(10, "dj");
+  atk_ing = be_hiting = in_dead = false;
+  dead_time = 0;
+  efx_lingbo->setActive(false);
+  efx_baonu->setActive(false);
+  dao_layer->setActive(false);
+  efx_add_hp->object().setActive(false);
+}
+
+void Role::initRole() {
+  in_dead = atk_ing = be_hiting = false;
+  playBase(10, "dj");
+}
+
+void Role::turnLeft(bool is_left) { sp_efx->setFlip(is_left); }
+
+void Role::fixedUpdate() {
+  const float dt = fixedDeltaTime();
+  Game& game = *Game::share();
+  if (in_dead) {
+    dead_time += dt;
+    if (dead_time > 0.5f) {
+      dead_time = 0;
+      game.dealEnd(false);
+    }
+    return;
+  }
+  if (Main::role_hp <= 0) {
+    Main::role_hp = 0;
+    in_dead = true;
+    dead_time = 0;
+    Main::playSound(*game.as_dead);
+  }
+  if (be_hiting) {
+    hiting_time += dt;
+    if (hiting_time > 0.5f) {
+      hiting_time = 0;
+      be_hiting = false;
+    }
+  }
+  efx_lingbo->setActive(game.role_wudi_state);
+  efx_baonu->setActive(game.role_baonu_state);
+  dao_layer->setActive(game.role_dao_state);
+  if (game.role_dao_state) {
+    Game::game_fire_angle += 6;
+    dao_layer->setRotation(-Game::game_fire_angle);
+  }
+  if (!joysk->dragged()) {
+    if (atk_ing) return;
+    game.role_can_shoot = true;
+    if (act_index != 10) playBase(10, "dj");
+  } else if (atk_ing) {
+    atk_ing = false;
+    if (act_index != 0) playBase(0, "xz");
+  } else {
+    game.role_can_shoot = false;
+    Vec3 p = object().position();
+    object().setPosition({p.x + joysk->deltaX(), p.y + joysk->deltaY(), p.z});
+    turnLeft(joysk->axisX() >= 0);
+    if (act_index != 0) playBase(0, "xz");
+  }
+}
+
+void Role::makeAtk(float t_angle) {
+  turnLeft(t_angle < 0);
+  atk_ing = true;
+  playBase(1, "gj");
+  listen(*sp_efx);
+}
+
+void Role::dealATK() {
+  if (in_dead || atk_ing) return;
+  playBase(1, "gj");
+  listen(*sp_efx);
+  atk_ing = true;
+}
+
+void Role::beAttack(int /*t_atk: every accepted hit costs one heart*/) {
+  Game& game = *Game::share();
+  if (game.role_wudi_state) return;
+  hiting_time = 0;
+  be_hiting = true;
+  Main::playSound(*game.as_hit);
+  game.roleBeHit(1);
+  game.addEfx2(object(), "hit_efx", {0, 0.5f, -1}, 0);
+}
+
+void Role::addRoleHp() {
+  Game& game = *Game::share();
+  Main::playSound(*game.as_addhp);
+  game.roleAddHp(1);
+  efx_add_hp->object().setActive(true);
+  efx_add_hp->play("add_hp", 1);
+  listen(*efx_add_hp);
+}
+
+void Role::OnAnimationEvent(const std::string& animation) {
+  if (animation == "gj") {
+    if (act_index != 10) playBase(10, "dj");
+    atk_ing = false;
+  } else if (animation == "add_hp") {
+    efx_add_hp->object().setActive(false);
+  }
+}
+
+}  // namespace wl

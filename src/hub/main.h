@@ -1,0 +1,56 @@
+#pragma once
+// The hub's controller. Its static fields are the player's state for the whole run: saved
+// progress (loaded from the preference store each time the hub is entered, written at once
+// on every change) and a few values that live only while the program runs.
+#include <array>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/registry.h"
+
+namespace wl {
+
+class Main : public Component {
+public:
+  static Main* share() { return instance; }
+  static void describe(ClassBinder<Main>& c);
+
+  /// Fills the saved fields from the preference store, with their defaults.
+  static void loadProgress();
+  /// Changes a saved field and writes it under its key at once.
+  static void save(const std::string& key, int value);
+  /// Plays a sound only while sound is on.
+  static void playSound(AudioSource& source);
+
+  // Settings (build-time identifiers of the two ad services).
+  static inline std::string ad_app_id, ad_banner_id, ad_inter_id, ad_video_id, video_net_id;
+
+  // Skill tables, by skill index.
+  static std::array<std::string, 8> SKILL_NAME, SKILL_INFO, SKILL_LING;
+  static std::array<int, 8> SKILL_MAX_LV, OPEN_NEED;
+
+  static inline int first_info = 0;
+  static inline int first_game = 0;
+  static inline int total_role_exp = 0;
+  static inline int total_gold = 0;
+  static inline int is_sound = 0;
+  static inline int hp_free_add = 0;
+  static inline bool is_boss_gk = false;
+  static inline int role_hp = 0;
+  static inline int role_max_hp = 0;
+  static inline int role_gong_atk = 0;
+  static inline float role_gong_range = 0;
+  static inline float role_gong_cd = 0;
+  static inline std::array<int, 7> item_is_open{};
+  static inline std::array<int, 8> role_skill_lv{};
+  static inline std::array<int, 8> role_skill_unlock{};
+  static inline std::array<int, 4> gk_open{};
+  static inline int game_gk_index = 0;
+  static inline int game_first_lose = 0;
+  static inline int chaping_num = 0;
+  static inline int game_get_xiuwei = 0;
+  static inline Main* instance = nullptr;
+};
+
+}  // namespace wl

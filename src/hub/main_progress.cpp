@@ -1,0 +1,92 @@
+// The saved-progress record: every key, its default, and the load of the hub's creation.
+#include "hub/main.h"
+#include "platform/prefs.h"
+
+namespace wl {
+
+std::array<std::string, 8> Main::SKILL_NAME{"督脉", "阴肺经", "大肠经", "心包经", "三焦经", "阴心经", "小肠经", "任脉"};
+std::array<std::string, 8> Main::SKILL_INFO{
+    "督脉是练武的基础，人物血量增加1",
+    "特点：剑路雄劲,有石破天惊,风雨大至之势",
+    "特点：巧妙灵活,难以捉摸",
+    "特点：大开大阖,气势雄迈",
+    "特点：以拙滞古朴取胜",
+    "特点：轻灵迅速",
+    "特点：忽来忽去,变化精微",
+    "提供六脉箭整体攻击力"};
+std::array<std::string, 8> Main::SKILL_LING{
+    "x",
+    "领悟后：提升整体六脉箭射程",
+    "领悟后：六脉箭有几率秒杀敌人",
+    "领悟后：提升整体六脉箭暴击能力",
+    "领悟后：六脉箭击中敌人后产生爆炸",
+    "领悟后：六脉箭具有穿透敌人的能力",
+    "领悟后：极大提供六脉箭攻速",
+    "x"};
+std::array<int, 8> Main::SKILL_MAX_LV{3, 1, 1, 1, 1, 1, 1, 99};
+std::array<int, 8> Main::OPEN_NEED{0, 100, 100, 200, 200, 300, 300, 500};
+
+void Main::save(const std::string& key, int value) { prefs().setInt(key, value); }
+
+void Main::playSound(AudioSource& source) {
+  if (is_sound == 1) source.play();
+}
+
+void Main::loadProgress() {
+  PreferenceStore& p = prefs();
+  game_gk_index = p.getInt("game_gk_index", 0);
+  first_info = p.getInt("first_info", 0);
+  first_game = p.getInt("first_game", 0);
+  total_role_exp = p.getInt("total_role_exp", 0);
+  total_gold = p.getInt("total_gold", 0);
+  is_sound = p.getInt("is_sound", 1);
+  hp_free_add = p.getInt("hp_free_add", 0);
+  role_max_hp = p.getInt("role_max_hp", 1);
+  role_hp = role_max_hp;
+  role_gong_atk = p.getInt("role_gong_atk", 2);
+  game_first_lose = p.getInt("game_first_lose", 0);
+  for (int i = 0; i < 7; ++i) item_is_open[i] = p.getInt("item_is_open" + std::to_string(i), 0);
+  for (int i = 0; i < 8; ++i) {
+    role_skill_lv[i] = p.getInt("role_skill_lv" + std::to_string(i), 0);
+    role_skill_unlock[i] = p.getInt("role_skill_unlock" + std::to_string(i), 0);
+  }
+  role_skill_unlock[0] = p.getInt("role_skill_wp_unlock0", 1);
+  for (int i = 0; i < 4; ++i) gk_open[i] = p.getInt("gk_open" + std::to_string(i), 0);
+  gk_open[0] = p.getInt("gk_open0", 1);
+  chaping_num = p.getInt("chaping_num", 0);
+}
+
+void Main::describe(ClassBinder<Main>& c) {
+  c.global("SKILL_NAME", &SKILL_NAME)
+      .global("SKILL_INFO", &SKILL_INFO)
+      .global("SKILL_LING", &SKILL_LING)
+      .global("SKILL_MAX_LV", &SKILL_MAX_LV)
+      .global("OPEN_NEED", &OPEN_NEED)
+      .global("ad_app_id", &ad_app_id)
+      .global("ad_banner_id", &ad_banner_id)
+      .global("ad_inter_id", &ad_inter_id)
+      .global("ad_video_id", &ad_video_id)
+      .global("video_net_id", &video_net_id)
+      .global("first_info", &first_info)
+      .global("first_game", &first_game)
+      .global("total_role_exp", &total_role_exp)
+      .global("total_gold", &total_gold)
+      .global("is_sound", &is_sound)
+      .global("hp_free_add", &hp_free_add)
+      .global("is_boss_gk", &is_boss_gk)
+      .global("role_hp", &role_hp)
+      .global("role_max_hp", &role_max_hp)
+      .global("role_gong_atk", &role_gong_atk)
+      .global("role_gong_range", &role_gong_range)
+      .global("role_gong_cd", &role_gong_cd)
+      .global("item_is_open", &item_is_open)
+      .global("role_skill_lv", &role_skill_lv)
+      .global("role_skill_unlock", &role_skill_unlock)
+      .global("gk_open", &gk_open)
+      .global("game_gk_index", &game_gk_index)
+      .global("game_first_lose", &game_first_lose)
+      .global("chaping_num", &chaping_num)
+      .global("game_get_xiuwei", &game_get_xiuwei);
+}
+
+}  // namespace wl

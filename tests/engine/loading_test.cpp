@@ -1,0 +1,94 @@
+// Scene and template files that do not load are reported with the file, the object path and
+// the field; at run time a missing template stops the operation without a crash.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "support/probe.h"
+#include "support/temp_dir.h"
+
+namespace wl::test {
+namespace {
+
+struct BadFile {
+  const char* what;
+  const char* scene;     // the text of scenes/Bad.json
+  const char* expected;  // a part of the error message
+};
+
+const BadFile kBadFiles[] = {
+    {"not JSON", "{ objects: ", "scenes/Bad.json: not valid JSON"},
+    {"no objects", "{}", "scenes/Bad.json: needs an array 'objects'"},
+    {"nameless object", R"({"objects": [{"tag": "x"}]})", "scenes/Bad.json: an object under '' has no name"},
+    {"unknown key", R"({"objects": [{"name": "a", "colour": 1}]})", "object 'a': unknown key 'colour'"},
+    {"unknown component", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+     "object 'a': unknown component type 'Nope'"},
+    {"unknown field", R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Probe", "labl": "x"}]}]}]})",
+     "object 'a/b': component Probe: unknown field 'labl'"},
+    {"wrong value type", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": 3}]}]})",
+     "object 'a': component Probe: field 'label': expected a text"},
+    {"dangling reference", R"({"objects": [{"name": "a", "components": [{"type": "Button", "target": "a/ghost", "handler": "poke"}]}]})",
+     "object 'a': component Button: field 'target': no object at path 'a/ghost'"},
+    {"handler nobody offers", R"({"objects": [{"name": "a", "components": [{"type": "Probe"}, {"type": "Button", "target": "a", "handler": "explode"}]}]})",
+     "field 'handler': no component of 'a' offers 'explode'"},
+    {"unknown sprite", R"({"objects": [{"name": "a", "components": [{"type": "Image", "sprite": "nope"}]}]})",
+     "object 'a': component Image: field 'sprite': no sprite named 'nope'"},
+    {"unknown layer", R"({"objects": [{"name": "a", "components": [{"type": "CircleCollider2D", "layer": "air"}]}]})",
+     "field 'layer': no layer 'air'"},
+    {"missing animation", R"({"objects": [{"name": "a", "components": [{"type": "SkeletonAnimation", "skeleton": "blob", "animation": "fly"}]}]})",
+     "skeleton 'blob' has no 'fly'"},
+    {"bad body type", R"({"objects": [{"name": "a", "components": [{"type": "RigidBody2D", "body_type": "floaty"}]}]})",
+     "component RigidBody2D: field 'body_type': expected"},
+};
+
+class LoadingTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(LoadingTest, BadSceneIsReportedWithFileObjectAndField) {
+  TempDir dir;
+  for (auto& entry : std::filesystem::recursive_directory_iterator(WULIN_FIXTURES "/engine")) {
+    const auto rel = std::filesystem::relative(entry.path(), WULIN_FIXTURES "/engine");
+    if (entry.is_directory()) std::filesystem::create_directories(dir.path() / rel);
+    else std::filesystem::copy_file(entry.path(), dir.path() / rel);
+  }
+  dir.write("scenes/Bad.json", GetParam().scene);
+  Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+  try {
+    engine.openScene("Bad");
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadingTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+TEST(LoadingAtRunTime, MissingTemplateThrowsMissingNamingIt) {
+  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr}, &Probe::registerWith);
+  engine.openScene("Probe");
+  try {
+    engine.loadTemplate("Pre/ghost");
+    FAIL() << "loaded";
+  } catch (const Missing& e) {
+    EXPECT_NE(std::string(e.what()).find("Pre/ghost"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(engine.loadTemplate("../project"), Missing);
+}
+
+TEST(LoadingAtRunTime, ACloneResolvesItsReferencesInsideItself) {
+  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr}, &Probe::registerWith);
+  engine.openScene("Probe");
+  SceneObject& a = engine.instantiate(engine.loadTemplate("Pre/mover"), {0, 0, 0}, 0);
+  SceneObject& b = engine.instantiate(engine.loadTemplate("Pre/mover"), {5, 0, 0}, 0);
+  EXPECT_NE(a.id(), b.id());
+  EXPECT_EQ(a.child("feeler").position().x, 0.5f);
+  EXPECT_EQ(b.child("feeler").position().x, 5.5f);
+}
+
+}  // namespace
+}  // namespace wl::test

@@ -1,0 +1,67 @@
+#pragma once
+// A game run in the test process: the real assets and game classes, a memory store holding
+// the given saved values, a fixed seed, and the headless script's commands.
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "backends/headless/script.h"
+#include "engine/engine.h"
+#include "engine/memory_preference_store.h"
+#include "game/game_classes.h"
+
+namespace wl::test {
+
+class GameRun {
+public:
+  using Saved = std::initializer_list<std::pair<const char*, int>>;
+
+  explicit GameRun(Saved saved = {}, const std::string& scene = "Game", std::uint32_t seed = 1)
+      : engine_(config(saved, seed), registerGameClasses), script_(engine_, out_) {
+    beforeOpeningScene(scene);
+    engine_.openScene(scene);
+  }
+
+  Engine& engine() { return engine_; }
+  /// Runs script lines, as a script file would.
+  void run(const std::string& lines) {
+    std::istringstream in(lines);
+    for (auto& c : script_.parse(in, "test")) script_.run(c);
+  }
+  void frames(long n) { script_.runFrames(n); }
+  /// Runs frames until `n` more fixed steps have run (time must be running).
+  void steps(long n) {
+    const auto target = engine_.fixedSteps() + n;
+    while (engine_.fixedSteps() < target) script_.runFrames(1);
+  }
+  SceneObject& object(const std::string& path) {
+    for (SceneObject* o : engine_.objectsInOrder())
+      if (o->path() == path && !o->destroyed()) return *o;
+    throw std::runtime_error("no object at " + path);
+  }
+  template <class T> T& get(const std::string& path) {
+    T* c = object(path).get<T>();
+    if (!c) throw std::runtime_error("no such component on " + path);
+    return *c;
+  }
+  std::vector<SceneObject*> tagged(const std::string& tag) {
+    std::vector<SceneObject*> out;
+    for (SceneObject* o : engine_.objectsInOrder())
+      if (o->tag() == tag && !o->destroyed()) out.push_back(o);
+    return out;
+  }
+  PreferenceStore& prefs() { return engine_.prefs(); }
+
+private:
+  static EngineConfig config(Saved saved, std::uint32_t seed) {
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    for (auto& [k, v] : saved) store->setInt(k, v);
+    return EngineConfig{WULIN_ASSETS, seed, std::move(store)};
+  }
+  std::ostringstream out_;
+  Engine engine_;
+  ScriptRunner script_;
+};
+
+}  // namespace wl::test
