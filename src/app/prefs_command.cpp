@@ -1,0 +1,67 @@
+#include "app/prefs_command.h"
+
+#include <charconv>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/memory_preference_store.h"
+
+namespace wl {
+
+namespace {
+
+int usage() {
+  std::cerr << "usage: wulin prefs list | get KEY | set KEY VALUE [--data-dir DIR]\n";
+  return 2;
+}
+
+std::optional<int> parseValue(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range) {
+    std::cerr << "wulin: " << text << " is out of range; a value must lie between "
+              << std::numeric_limits<int>::min() << " and " << std::numeric_limits<int>::max() << '\n';
+    return std::nullopt;
+  }
+  if (ec != std::errc() || end != text.data() + text.size()) {
+    std::cerr << "wulin: a value must be a whole number, not '" << text << "'\n";
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
+  const std::string verb = args.empty() ? "" : args[0];
+  const bool known = (verb == "list" && args.size() == 1) || (verb == "get" && args.size() == 2) ||
+                     (verb == "set" && args.size() == 3);
+  if (!known) return usage();
+  std::optional<int> value;
+  if (verb == "set" && !(value = parseValue(args[2]))) return 2;
+
+  std::string problem;
+  auto store = openPreferenceStore(dataDir, problem);
+  if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
+  // Answers from a stand-in memory store would tell support nothing true about the player's file.
+  if (dynamic_cast<MemoryPreferenceStore*>(store.get())) return 1;
+
+  if (verb == "list") {
+    for (const auto& [key, v] : store->all()) std::cout << key << '=' << v << '\n';
+    return 0;
+  }
+  const std::string& key = args[1];
+  if (verb == "get") {
+    if (!store->hasKey(key)) return 1;
+    std::cout << store->getInt(key, 0) << '\n';
+    return 0;
+  }
+  store->setInt(key, *value);
+  // A failed write has already been reported by the store; reading back is how we learn of it.
+  return store->hasKey(key) && store->getInt(key, 0) == *value ? 0 : 1;
+}
+
+}  // namespace wl

@@ -1,0 +1,119 @@
+// `wulin prefs` as support staff use it: the real binary, its output and its exit status.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+namespace wl {
+namespace {
+
+struct Outcome {
+  int exit;
+  std::string out, err;
+};
+
+std::string shellQuoted(const std::string& word) {
+  std::string q = "'";
+  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class PrefsCommand : public testing::Test {
+protected:
+  test::TempDir tmp_;
+  fs::path data_ = tmp_.path() / "data";
+
+  void SetUp() override { ASSERT_TRUE(fs::is_regular_file(WULIN_BINARY)) << WULIN_BINARY << " is not built"; }
+
+  Outcome prefs(const std::vector<std::string>& args, const fs::path& dataDir) {
+    std::string command = shellQuoted(WULIN_BINARY) + " prefs";
+    for (const auto& a : args) command += " " + shellQuoted(a);
+    const fs::path errFile = tmp_.path() / "stderr";
+    command += " --data-dir " + shellQuoted(dataDir.string()) + " 2>" + shellQuoted(errFile.string());
+    Outcome run{-1, "", ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(err), {});
+    return run;
+  }
+  Outcome prefs(const std::vector<std::string>& args) { return prefs(args, data_); }
+};
+
+TEST_F(PrefsCommand, GetOfAMissingKeyPrintsNothingAndFails) {
+  ASSERT_EQ(prefs({"set", "coins", "3"}).exit, 0);
+  Outcome run = prefs({"get", "gems"});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(PrefsCommand, SetThenGetPrintsTheValueAlone) {
+  for (const std::string value : {"42", "-7", "0", "2147483647", "-2147483648"}) {
+    Outcome set = prefs({"set", "coins", value});
+    EXPECT_EQ(set.exit, 0) << set.err;
+    EXPECT_EQ(set.out, "");
+    Outcome get = prefs({"get", "coins"});
+    EXPECT_EQ(get.exit, 0) << get.err;
+    EXPECT_EQ(get.out, value + "\n");
+  }
+}
+
+TEST_F(PrefsCommand, ListPrintsEveryPairSortedByKey) {
+  EXPECT_EQ(prefs({"list"}).out, "");
+  for (auto [key, value] : {std::pair{"stage", "4"}, {"coins", "120"}, {"a'b;c", "-1"}, {"coins", "125"}})
+    ASSERT_EQ(prefs({"set", key, value}).exit, 0);
+  Outcome run = prefs({"list"});
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_EQ(run.out, "a'b;c=-1\ncoins=125\nstage=4\n");
+}
+
+TEST_F(PrefsCommand, RejectsValuesThatAreNotInt32AndStoresNothing) {
+  for (const std::string value : {"abc", "12x", "1.5", "", " 5", "2147483648", "-2147483649", "99999999999999999999"}) {
+    Outcome run = prefs({"set", "coins", value});
+    EXPECT_EQ(run.exit, 2) << "'" << value << "'";
+    EXPECT_THAT(run.err, HasSubstr(value)) << "the message should quote what was refused";
+  }
+  EXPECT_EQ(prefs({"list"}).out, "");
+}
+
+TEST_F(PrefsCommand, BadUsageShowsTheUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {"get"}, {"set", "coins"}, {"list", "extra"}, {"get", "a", "b"}, {"set", "a", "1", "2"}, {"remove", "a"}};
+  for (const auto& args : cases) {
+    Outcome run = prefs(args);
+    EXPECT_EQ(run.exit, 2) << testing::PrintToString(args);
+    EXPECT_THAT(run.err, HasSubstr("usage"));
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(PrefsCommand, AStoreProblemIsReportedAndNothingClaimsSuccess) {
+  std::ofstream(tmp_.path() / "blocker") << "not a folder";
+  Outcome run = prefs({"set", "coins", "5"}, tmp_.path() / "blocker");
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_THAT(run.err, HasSubstr((tmp_.path() / "blocker").string()));
+}
+
+TEST_F(PrefsCommand, ADamagedFileIsReportedOnStderrAndWorkGoesOn) {
+  fs::create_directories(data_);
+  std::ofstream(data_ / "prefs.db") << std::string(3000, 'x');
+  Outcome run = prefs({"set", "coins", "8"});
+  EXPECT_EQ(run.exit, 0);
+  EXPECT_THAT(run.err, HasSubstr("prefs.db.damaged-1"));
+  EXPECT_EQ(prefs({"get", "coins"}).out, "8\n");
+}
+
+}  // namespace
+}  // namespace wl

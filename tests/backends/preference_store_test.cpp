@@ -1,0 +1,306 @@
+// The preference store: the shared contract of both stores, then what only the file on disk must promise.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
+
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/memory_preference_store.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace wl {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, int>>;
+
+// Keys a player never types but a careless store would mangle or execute.
+const std::vector<std::string> kAwkwardKeys = {
+    "it's", "say \"hi\"", "a;b", "x'); DROP TABLE prefs; --", "%_*?", "", "caf\xc3\xa9", "level.3.stars"};
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+std::string junk(char seed) {
+  std::string bytes;
+  for (int i = 0; i < 5000; ++i) bytes.push_back(static_cast<char>(seed + i * 37));
+  return bytes;
+}
+
+std::unique_ptr<PreferenceStore> openClean(const fs::path& dir) {
+  std::string problem;
+  auto store = openPreferenceStore(dir, problem);
+  EXPECT_EQ(problem, "");
+  return store;
+}
+
+bool inMemory(const PreferenceStore& s) { return dynamic_cast<const MemoryPreferenceStore*>(&s) != nullptr; }
+
+// --- Both stores -------------------------------------------------------------------------------------------
+
+struct StoreKind {
+  const char* name;
+  std::unique_ptr<PreferenceStore> (*make)(const fs::path& dir);
+};
+
+class PreferenceStoreContract : public testing::TestWithParam<StoreKind> {
+protected:
+  test::TempDir tmp_;
+  std::unique_ptr<PreferenceStore> store_ = GetParam().make(tmp_.path() / "data");
+};
+
+TEST_P(PreferenceStoreContract, MissingKeysGiveTheFallback) {
+  store_->setInt("coins", 7);
+  EXPECT_EQ(store_->getInt("gems", -5), -5);
+  EXPECT_EQ(store_->getInt("coin", 0), 0);
+  EXPECT_FALSE(store_->hasKey("gems"));
+  EXPECT_TRUE(store_->hasKey("coins"));
+}
+
+TEST_P(PreferenceStoreContract, LatestWriteWinsAcrossTheWholeIntRange) {
+  for (int v : {1, INT_MAX, INT_MIN, 0, -1}) {
+    store_->setInt("coins", v);
+    EXPECT_EQ(store_->getInt("coins", 12345), v);
+  }
+  EXPECT_EQ(store_->all(), (Pairs{{"coins", -1}}));
+}
+
+TEST_P(PreferenceStoreContract, AllListsEveryPairOrderedByKey) {
+  store_->setInt("b", 2);
+  store_->setInt("a b", 3);
+  store_->setInt("a", 1);
+  store_->setInt("B", 4);
+  EXPECT_EQ(store_->all(), (Pairs{{"B", 4}, {"a", 1}, {"a b", 3}, {"b", 2}}));
+}
+
+TEST_P(PreferenceStoreContract, KeysAreTakenLiterally) {
+  for (std::size_t i = 0; i < kAwkwardKeys.size(); ++i) store_->setInt(kAwkwardKeys[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < kAwkwardKeys.size(); ++i)
+    EXPECT_EQ(store_->getInt(kAwkwardKeys[i], -1), static_cast<int>(i)) << kAwkwardKeys[i];
+  EXPECT_EQ(store_->all().size(), kAwkwardKeys.size());
+}
+
+std::unique_ptr<PreferenceStore> openMemory(const fs::path&) { return std::make_unique<MemoryPreferenceStore>(); }
+
+INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract,
+                         testing::Values(StoreKind{"Memory", openMemory}, StoreKind{"Sqlite", openClean}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The file on disk --------------------------------------------------------------------------------------
+
+class SqlitePreferenceStoreTest : public testing::Test {
+protected:
+  test::TempDir tmp_;
+  fs::path dir_ = tmp_.path() / "data";
+  fs::path db_ = dir_ / "prefs.db";
+};
+
+TEST_F(SqlitePreferenceStoreTest, ValuesSurviveReopening) {
+  std::map<std::string, int> expected;
+  {
+    auto store = openClean(dir_);
+    ASSERT_FALSE(inMemory(*store));
+    for (std::size_t i = 0; i < kAwkwardKeys.size(); ++i) {
+      store->setInt(kAwkwardKeys[i], -100 * static_cast<int>(i));
+      expected[kAwkwardKeys[i]] = -100 * static_cast<int>(i);
+    }
+    store->setInt("coins", 1);
+    store->setInt("coins", INT_MAX);
+    expected["coins"] = INT_MAX;
+  }
+  EXPECT_TRUE(fs::is_regular_file(db_));
+  auto reopened = openClean(dir_);
+  EXPECT_EQ(reopened->all(), Pairs(expected.begin(), expected.end()));
+}
+
+TEST_F(SqlitePreferenceStoreTest, EveryWriteIsOnDiskWhenItReturns) {
+  pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    // Killed mid-session: no destructor, no close, no flush of anything still in the process.
+    std::string problem;
+    auto store = openPreferenceStore(dir_, problem);
+    store->setInt("coins", 1);
+    store->setInt("coins", 1234);
+    store->setInt("stage", 3);
+    raise(SIGKILL);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  auto store = openClean(dir_);
+  EXPECT_EQ(store->all(), (Pairs{{"coins", 1234}, {"stage", 3}}));
+}
+
+// Ways a healthy file gets spoiled: by a failing disk, or by something else writing over it.
+struct Damage {
+  const char* name;
+  void (*apply)(const fs::path& db);
+};
+void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
+
+const Damage kDamages[] = {
+    {"JunkOverTheFileAndItsLog",
+     [](const fs::path& db) {
+       writeFile(db, junk('a'));
+       writeFile(fs::path(db) += "-wal", junk('w'));
+     }},
+    {"ScribbledTablePage",
+     [](const fs::path& db) {
+       auto bytes = readFile(db);
+       ASSERT_GE(bytes.size(), 3u * 4096);  // the schema page, then the table's own page
+       for (std::size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5 ^ i);
+       writeFile(db, bytes);
+     }},
+};
+
+class DamagedStoreTest : public SqlitePreferenceStoreTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedStoreTest, IsKeptAsideUntouchedAndAFreshOneTakesOver) {
+  {
+    auto store = openClean(dir_);
+    for (int i = 0; i < 200; ++i) store->setInt("key" + std::to_string(i), i);
+  }
+  GetParam().apply(db_);
+  std::map<std::string, std::string> before;  // suffix -> bytes, for every file of the database
+  for (const char* suffix : {"", "-wal", "-shm"})
+    if (fs::exists(fs::path(db_) += suffix)) before[suffix] = readFile(fs::path(db_) += suffix);
+
+  std::string problem;
+  auto store = openPreferenceStore(dir_, problem);
+  const fs::path kept = fs::path(db_) += ".damaged-1";
+  EXPECT_THAT(problem, HasSubstr(db_.string()));
+  EXPECT_THAT(problem, HasSubstr(kept.string()));
+  EXPECT_THAT(problem, Not(HasSubstr("\n")));
+  for (const auto& [suffix, bytes] : before) EXPECT_EQ(readFile(fs::path(kept) += suffix), bytes) << suffix;
+
+  ASSERT_FALSE(inMemory(*store));
+  EXPECT_EQ(store->getInt("key7", -1), -1);
+  EXPECT_EQ(store->all(), Pairs{});
+  store->setInt("coins", 50);
+  store.reset();
+  auto reopened = openClean(dir_);
+  EXPECT_EQ(reopened->all(), (Pairs{{"coins", 50}}));
+  EXPECT_EQ(readFile(kept), before[""]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedStoreTest, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, AnEarlierKeptCopyIsNeverReplaced) {
+  fs::create_directories(dir_);
+  writeFile(fs::path(db_) += ".damaged-1", "first");
+  writeFile(fs::path(db_) += ".damaged-2-shm", "second's index");
+  writeFile(db_, junk('z'));
+  std::string problem;
+  auto store = openPreferenceStore(dir_, problem);
+  EXPECT_THAT(problem, HasSubstr(db_.string() + ".damaged-3"));
+  EXPECT_EQ(readFile(fs::path(db_) += ".damaged-1"), "first");
+  EXPECT_EQ(readFile(fs::path(db_) += ".damaged-2-shm"), "second's index");
+  EXPECT_EQ(readFile(fs::path(db_) += ".damaged-3"), junk('z'));
+  EXPECT_FALSE(inMemory(*store));
+}
+
+// Places where no database can live: the game carries on in memory, and nothing there is moved or changed.
+struct Unusable {
+  const char* name;
+  fs::path (*prepare)(const fs::path& root);  // returns the data folder to open
+};
+void PrintTo(const Unusable& u, std::ostream* os) { *os << u.name; }
+
+const Unusable kUnusable[] = {
+    {"DataFolderIsAFile",
+     [](const fs::path& root) {
+       writeFile(root / "data", "a file");
+       return root / "data";
+     }},
+    {"FolderUnderAFile",
+     [](const fs::path& root) {
+       writeFile(root / "data", "a file");
+       return root / "data" / "wulin";
+     }},
+    {"DatabaseIsAFolder",
+     [](const fs::path& root) {
+       fs::create_directories(root / "data" / "prefs.db");
+       return root / "data";
+     }},
+};
+
+class UnusableLocationTest : public testing::TestWithParam<Unusable> {
+protected:
+  test::TempDir tmp_;
+};
+
+TEST_P(UnusableLocationTest, FallsBackToMemoryAndSaysSo) {
+  const fs::path dir = GetParam().prepare(tmp_.path());
+  std::vector<fs::path> entries(fs::recursive_directory_iterator(tmp_.path()), {});
+  std::string problem;
+  auto store = openPreferenceStore(dir, problem);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(inMemory(*store));
+  EXPECT_THAT(problem, HasSubstr(tmp_.path().string()));
+  EXPECT_THAT(problem, Not(HasSubstr("\n")));
+  store->setInt("coins", 9);
+  EXPECT_EQ(store->getInt("coins", 0), 9);
+  EXPECT_EQ(std::vector<fs::path>(fs::recursive_directory_iterator(tmp_.path()), {}), entries);
+  if (fs::is_regular_file(tmp_.path() / "data")) {
+    EXPECT_EQ(readFile(tmp_.path() / "data"), "a file");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnusableLocationTest, testing::ValuesIn(kUnusable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Where the data lives ------------------------------------------------------------------------------------
+
+class EnvironmentVariable {
+public:
+  EnvironmentVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~EnvironmentVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+  EnvironmentVariable(const EnvironmentVariable&) = delete;
+  EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DefaultDataDir, FollowsXdgDataHomeElseHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    fs::path expected;
+  };
+  const Case cases[] = {
+      {"/xdg/data", "/home/p", "/xdg/data/wulin"},
+      {nullptr, "/home/p", "/home/p/.local/share/wulin"},
+      {"", "/home/p", "/home/p/.local/share/wulin"},
+      {"relative/data", "/home/p", "/home/p/.local/share/wulin"},
+  };
+  for (const auto& c : cases) {
+    EnvironmentVariable xdg("XDG_DATA_HOME", c.xdg), home("HOME", c.home);
+    EXPECT_EQ(defaultDataDir(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+}  // namespace
+}  // namespace wl
