@@ -30,10 +30,10 @@ public:
     for (auto& c : script_.parse(in, "test")) script_.run(c);
   }
   void frames(long n) { script_.runFrames(n); }
-  /// Runs frames until `n` more fixed steps have run (time must be running).
+  /// Runs frames until `n` more fixed steps have run, or stops early when time stands still.
   void steps(long n) {
     const auto target = engine_.fixedSteps() + n;
-    while (engine_.fixedSteps() < target) script_.runFrames(1);
+    while (engine_.fixedSteps() < target && engine_.timeScale() > 0) script_.runFrames(1);
   }
   SceneObject& object(const std::string& path) {
     for (SceneObject* o : engine_.objectsInOrder())
