@@ -109,9 +109,25 @@ public:
   void btnShop_buy(int index);
   void btnMain(int index);
 
-  // Shots and effects (src/shots).
+  // Hero shots (src/shots/game_shots.cpp).
   void dealShoot();
-  void addEfx2(SceneObject& parent, const std::string& name, Vec3 pos, int index);
+  void addPlayerBullet(float t_angle);
+  void addBullet_item(int type, Vec3 pos);
+  void btnShoot();
+  void dealSkill();
+
+  // Explosions and mines (src/shots/game_bombs.cpp).
+  void addBmob(const std::string& t_str, Vec3 pos, int type, int atk);
+  void addZhaDan(int index, Vec3 pos);
+
+  // Effects and floating numbers (src/shots/game_effects.cpp).
+  void addEfx(const std::string& t_str, Vec3 pos, int index);
+  void addEfx2(SceneObject& target, const std::string& t_str, Vec3 pos, int index);
+  void addNum(int t_num, Vec3 pos, int num_type);
+
+  // Pickups (src/shots/game_items.cpp).
+  void gameAddItem();
+  void addItem(int item_index);
 
   // Ads (src/ads/game_ads.cpp).
   void initAds();

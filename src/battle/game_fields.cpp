@@ -83,7 +83,11 @@ void Game::describe(ClassBinder<Game>& c) {
       .op("btnHelpOpen_video", &Game::btnHelpOpen_video)
       .op("btnShop_buy", &Game::btnShop_buy)
       .op("btnMain", &Game::btnMain)
-      .op("dealShoot", &Game::dealShoot);
+      .op("dealShoot", &Game::dealShoot)
+      .op("btnShoot", &Game::btnShoot)
+      .op("dealSkill", &Game::dealSkill)
+      .op("gameAddItem", &Game::gameAddItem)
+      .op("addItem", &Game::addItem);
 }
 
 }  // namespace wl

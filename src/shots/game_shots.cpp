@@ -1,10 +1,12 @@
-// The hero's volleys and the battle's effects.
+// The hero's volleys and the item barrages.
 #include "battle/game.h"
 
 namespace wl {
 
-// Volleys and effects come with the whole battle; until then they show nothing.
 void Game::dealShoot() {}
-void Game::addEfx2(SceneObject&, const std::string&, Vec3, int) {}
+void Game::addPlayerBullet(float) {}
+void Game::addBullet_item(int, Vec3) {}
+void Game::btnShoot() {}
+void Game::dealSkill() {}
 
 }  // namespace wl
