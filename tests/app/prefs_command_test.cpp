@@ -1,12 +1,9 @@
 // `wulin prefs` as support staff use it: the real binary, its output and its exit status.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
-#include <iterator>
 
+#include "support/run_wulin.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -15,16 +12,7 @@ using testing::HasSubstr;
 namespace wl {
 namespace {
 
-struct Outcome {
-  int exit;
-  std::string out, err;
-};
-
-std::string shellQuoted(const std::string& word) {
-  std::string q = "'";
-  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
+using test::Outcome;
 
 class PrefsCommand : public testing::Test {
 protected:
@@ -33,21 +21,11 @@ protected:
 
   void SetUp() override { ASSERT_TRUE(fs::is_regular_file(WULIN_BINARY)) << WULIN_BINARY << " is not built"; }
 
-  Outcome prefs(const std::vector<std::string>& args, const fs::path& dataDir) {
-    std::string command = shellQuoted(WULIN_BINARY) + " prefs";
-    for (const auto& a : args) command += " " + shellQuoted(a);
-    const fs::path errFile = tmp_.path() / "stderr";
-    command += " --data-dir " + shellQuoted(dataDir.string()) + " 2>" + shellQuoted(errFile.string());
-    Outcome run{-1, "", ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(err), {});
-    return run;
+  Outcome prefs(std::vector<std::string> args, const fs::path& dataDir) {
+    args.insert(args.begin(), "prefs");
+    args.push_back("--data-dir");
+    args.push_back(dataDir.string());
+    return test::runWulin(args, tmp_.path());
   }
   Outcome prefs(const std::vector<std::string>& args) { return prefs(args, data_); }
 };
