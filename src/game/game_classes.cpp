@@ -1,11 +1,13 @@
 #include "game/game_classes.h"
 
 #include "battle/game.h"
+#include "battle/set_layer.h"
 #include "battle/sp_layer.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sensors.h"
 #include "hero/role.h"
 #include "hub/main.h"
+#include "shots/item.h"
 
 namespace wl {
 
@@ -20,6 +22,8 @@ void registerGameClasses(Registry& r) {
   add<Main>(r, "Main");
   add<Game>(r, "Game");
   add<SpLayer>(r, "SpLayer");
+  add<SetLayer>(r, "SetLayer");
+  add<Item>(r, "Item");
   add<Role>(r, "Role");
   add<Enemy>(r, "Enemy");
   add<EnemySeeWide>(r, "EnemySeeWide");

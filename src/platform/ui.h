@@ -19,7 +19,7 @@ class Image : public Component {
 public:
   Sprite sprite;
   float fill = 1;
-  Vec2 size{};  ///< drawn size in pixels
+  Vec2 size{};  ///< drawn size in pixels; in the world, 100 pixels make one unit
   std::string color = "#ffffff";
   /// Gives the image its sprite's own pixel size.
   void setNativeSize() { size = {sprite.width, sprite.height}; }

@@ -1,0 +1,23 @@
+#pragma once
+// A pickup lying on the field: it takes effect when the hero touches it, then disappears.
+#include "platform/engine.h"
+#include "platform/registry.h"
+#include "platform/ui.h"
+
+namespace wl {
+
+class Item : public Component {
+public:
+  static void describe(ClassBinder<Item>& c);
+  /// Sets the kind (0-6) and shows its picture.
+  void initItem(int index);
+  void onTriggerEnter(SceneObject& other) override;
+
+  Ref<Image> sp_img;
+
+private:
+  int item_index = 0;
+  bool taken = false;  // one touch only, even if several reports arrive before removal
+};
+
+}  // namespace wl
