@@ -3,11 +3,19 @@
 
 namespace wl {
 
-// The ad services come with the hub; until then the battle attaches nothing and a video
-// control finds no video ready.
 void Game::initAds() {}
 void Game::releaseAds() {}
+void Game::RequestInterstitial() {}
+void Game::RequestRewardBasedVideo() {}
 void Game::showInser() {}
+void Game::showVideoNet() {}
 void Game::ShowRewardBasedVideo() {}
+void Game::HandleInterstitialLoaded() {}
+void Game::HandleInterstitialFailedToLoad() {}
+void Game::HandleInterstitialClosed() {}
+void Game::HandleRewardBasedVideoLoaded() {}
+void Game::HandleRewardBasedVideoFailedToLoad() {}
+void Game::HandleRewardBasedVideoRewarded() {}
+void Game::HandleRewardBasedVideoClosed() {}
 
 }  // namespace wl

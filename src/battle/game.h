@@ -18,6 +18,9 @@ namespace wl {
 class Game : public Component {
 public:
   static Game* share() { return instance; }
+  ~Game() override {
+    if (instance == this) instance = nullptr;
+  }
   static void describe(ClassBinder<Game>& c);
 
   // Static tables, by pickup kind and by dialogue index.
@@ -132,8 +135,18 @@ public:
   // Ads (src/ads/game_ads.cpp).
   void initAds();
   void releaseAds();
+  void RequestInterstitial();
+  void RequestRewardBasedVideo();
   void showInser();
+  void showVideoNet();
   void ShowRewardBasedVideo();
+  void HandleInterstitialLoaded();
+  void HandleInterstitialFailedToLoad();
+  void HandleInterstitialClosed();
+  void HandleRewardBasedVideoLoaded();
+  void HandleRewardBasedVideoFailedToLoad();
+  void HandleRewardBasedVideoRewarded();
+  void HandleRewardBasedVideoClosed();
 
 private:
   void openTalk(bool closing, int index);

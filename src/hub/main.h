@@ -5,15 +5,20 @@
 #include <array>
 #include <string>
 
+#include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
+#include "platform/ui.h"
 
 namespace wl {
 
 class Main : public Component {
 public:
   static Main* share() { return instance; }
+  ~Main() override {
+    if (instance == this) instance = nullptr;
+  }
   static void describe(ClassBinder<Main>& c);
 
   /// Fills the saved fields from the preference store, with their defaults.
@@ -51,6 +56,48 @@ public:
   static inline int chaping_num = 0;
   static inline int game_get_xiuwei = 0;
   static inline Main* instance = nullptr;
+
+  // Hub instance fields (references wired in the scene "Main").
+  std::array<Ref<SceneObject>, 8> btnSkill;
+  Ref<SceneObject> btn_open, ui_ts, ui_lv_up, other_layer, info_layer, hp_layer, gk_layer;
+  int select_skill_index = 0;
+  int video_index = 0;  ///< what the next hub video grants: 0 one heart, 1 250 points
+  Ref<Text> txt_money;
+  Ref<AudioSource> as_bg, as_open;
+  ads::RewardBasedVideo* rewardBasedVideo = nullptr;
+
+  // Hub screen (main_hub.cpp).
+  void awake() override;
+  void fixedUpdate() override;
+  void refrushGK();
+  void btnStart();
+  void btnTS_close();
+  /// A one-line notice under `to_layer`; makeTS_money adds the shortage notice's video offer.
+  static void makeTS(SceneObject& to_layer, const std::string& t_str);
+  static void makeTS_money(SceneObject& to_layer, const std::string& t_str);
+
+  // Skill tree (main_skills.cpp).
+  void refrushSkill();
+  void btnSkill_press(int index);
+  void btnOpenSkill();
+  void refrushHp();
+  void addMaxHp(int num);
+  static void addXiuWei(int num);
+  void btnLvUp_close();
+
+  // Ads (src/ads/main_ads.cpp).
+  void initAds();
+  void releaseAds();
+  void RequestRewardBasedVideo();
+  void ShowRewardBasedVideo();
+  void btnVideo(int index);
+  void ShowVideo();
+  void HandleShowResult(ads::ShowResult result);
+  void getVideoReward(int index);
+  void HandleRewardBasedVideoLoaded();
+  void HandleRewardBasedVideoFailedToLoad();
+  void HandleRewardBasedVideoRewarded();
+  void HandleRewardBasedVideoClosed();
 };
 
 }  // namespace wl
