@@ -3,6 +3,7 @@
 #include "battle/game.h"
 #include "battle/set_layer.h"
 #include "battle/sp_layer.h"
+#include "enemies/bullet_enemy.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_sensors.h"
 #include "hero/role.h"
@@ -30,6 +31,7 @@ void registerGameClasses(Registry& r) {
   add<EnemyAtkWide>(r, "EnemyAtkWide");
   add<EnemyBody>(r, "EnemyBody");
   add<EnemyHitRange>(r, "EnemyHitRange");
+  add<BulletEnemy>(r, "BulletEnemy");
 }
 
 void beforeOpeningScene(const std::string& scene) {
