@@ -7,11 +7,14 @@
 #include "backends/headless/script.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/dump.h"
+#include "game/autoplay.h"
 #include "game/game_classes.h"
 
 using namespace wl;
 
 namespace {
+
+constexpr long kAutoplayFrameLimit = 60L * 60 * 10;
 
 int runHeadless(const Options& o, const std::filesystem::path& assets) {
   std::string problem;
@@ -20,6 +23,13 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
   try {
     Engine engine(EngineConfig{assets, o.seed, std::move(store)}, registerGameClasses);
     ScriptRunner runner(engine, std::cout);
+    Autoplay autoplay(engine);
+    autoplay.setEnabled(o.autoplay);
+    runner.beforeFrame = [&autoplay] { autoplay.beforeFrame(); };
+    runner.addCommand("autoplay", 1, 1, [&autoplay](const ScriptCommand& c) {
+      if (c.words[1] != "on" && c.words[1] != "off") c.fail("autoplay takes on or off");
+      autoplay.setEnabled(c.words[1] == "on");
+    });
     std::vector<ScriptCommand> commands;
     if (o.script) {
       std::ifstream in(*o.script);
@@ -34,6 +44,10 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
     engine.openScene(scene);
     if (o.script) {
       for (auto& c : commands) runner.run(c);
+    } else if (o.autoplay) {
+      // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
+      const long limit = o.frames.value_or(kAutoplayFrameLimit);
+      for (long f = 0; f < limit && !autoplay.endPanelShown(); ++f) runner.runFrames(1);
     } else {
       runner.runFrames(o.frames.value_or(0));
     }

@@ -9,7 +9,7 @@ namespace {
 
 const char* kUsage =
     "usage: wulin --headless [--scene NAME] [--seed S] [--data-dir DIR] [--frames N]\n"
-    "                        [--script FILE] [--dump] [--assets DIR]\n"
+    "                        [--script FILE] [--dump] [--autoplay] [--assets DIR]\n"
     "       wulin prefs list|get KEY|set KEY VALUE [--data-dir DIR]\n";
 
 template <class T> bool parseNumber(const std::string& text, T& out) {
@@ -45,6 +45,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       o.headless = true;
     } else if (a == "--dump") {
       o.dump = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--scene" || a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seed" ||
                a == "--frames") {
       const std::string* v = value();

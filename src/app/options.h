@@ -15,6 +15,7 @@ struct Options {
   std::optional<std::filesystem::path> dataDir, assets, script;
   std::optional<long> frames;
   bool dump = false;
+  bool autoplay = false;
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;
 };
