@@ -7,8 +7,10 @@
 #include "enemies/enemy.h"
 #include "enemies/enemy_sensors.h"
 #include "hero/role.h"
+#include "hub/layer_ts.h"
 #include "hub/main.h"
 #include "shots/item.h"
+#include "title/logo.h"
 
 namespace wl {
 
@@ -21,6 +23,8 @@ template <class T> void add(Registry& r, const char* name) {
 
 void registerGameClasses(Registry& r) {
   add<Main>(r, "Main");
+  add<LayerTS>(r, "LayerTS");
+  add<Logo>(r, "Logo");
   add<Game>(r, "Game");
   add<SpLayer>(r, "SpLayer");
   add<SetLayer>(r, "SetLayer");
