@@ -1,8 +1,49 @@
 #include "enemies/enemy.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "battle/game.h"
+#include "enemies/bullet_enemy.h"
 #include "hub/main.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+#include "shots/angles.h"
 
 namespace wl {
+
+namespace {
+constexpr float kHitStun = 0.5f;
+constexpr float kKnockBack = 150;
+constexpr float kStopDistance = 1.0f;
+constexpr float kDyingTime = 0.3f;
+constexpr int kBombChance = 30;
+constexpr float kBurnPeriod = 1.0f;
+constexpr int kKillsPerItem = 10;
+constexpr int kMaxAddEnemy = 10;
+
+struct Shot {
+  const char* templ;
+  float force;
+};
+// Enemy shot types 100..103.
+constexpr std::array<Shot, 4> kShots{{{"Pre/bullet_e0", 300}, {"Pre/bullet_e1", 300},
+                                      {"Pre/bullet_e2", 400}, {"Pre/bullet_e3", 400}}};
+constexpr int kFirstShot = 100;
+constexpr float kShotLife = 2.0f;
+
+bool pushesWhileChasing(int kind) {
+  return kind == 2 || kind == 10 || kind == 11 || (kind >= 20 && kind <= 23);
+}
+
+float distance(Vec3 a, Vec3 b) {
+  const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+Vec2 scaled(Vec2 v, float s) { return {v.x * s, v.y * s}; }
+}  // namespace
 
 void Enemy::describe(ClassBinder<Enemy>& c) {
   c.field("sp_efx", &Enemy::sp_efx)
@@ -30,7 +71,9 @@ void Enemy::describe(ClassBinder<Enemy>& c) {
       .field("enemy_atk", &Enemy::enemy_atk)
       .field("enemy_scale", &Enemy::enemy_scale)
       .op("initEnemy", &Enemy::initEnemy)
-      .op("enemyAct", &Enemy::enemyAct);
+      .op("enemyAct", &Enemy::enemyAct)
+      .op("enemyInDu", &Enemy::enemyInDu)
+      .op("addBulletEnemy", &Enemy::addBulletEnemy);
 }
 
 void Enemy::awake() {
@@ -60,18 +103,183 @@ void Enemy::start() {
   enemy_hp = enemy_max_hp = static_cast<float>(Main::game_gk_index + 1) * perLevel;
 }
 
+void Enemy::fixedUpdate() {
+  const float dt = fixedDeltaTime();
+  Game& game = *Game::share();
+  if (in_dead) {
+    dead_time += dt;
+    if (dead_time > kDyingTime) die();
+    return;
+  }
+  if (is_boss && game.ui_boss_hp->activeSelf())
+    game.ui_boss_hp->child("img_boss_hp").need<Image>("Image").fill = std::max(enemy_hp / enemy_max_hp, 0.f);
+  bool dyingNow = false;
+  if (enemy_hp <= 0) {
+    if (is_boss) game.ui_boss_hp->setActive(false);
+    enemy_hp = 0;
+    in_dead = dyingNow = true;
+    dead_time = 0;
+    tween::pause(object());
+  }
+  if (be_hiting) {
+    hiting_time += dt;
+    if (hiting_time > kHitStun) {
+      hiting_time = 0;
+      be_hiting = false;
+    }
+    return;
+  }
+  if (!dyingNow) {
+    if (can_atk && atk_delay > 0) atk_delay = std::max(atk_delay - dt, 0.f);
+    if (in_watch_wide) {
+      chase();
+    } else {
+      enemyAct(10);
+      tween::pause(object());
+    }
+  }
+  if (in_fire) {
+    fire_time += dt;
+    if (fire_time > kBurnPeriod) {
+      fire_time = 0;
+      const int burn = static_cast<int>(static_cast<float>(game.game_role_atk) * 0.5f);
+      enemy_hp -= static_cast<float>(burn);
+      game.addNum(burn, object().position(), 3);
+    }
+  }
+}
+
+void Enemy::chase() {
+  const Vec3 me = object().position();
+  const Vec3 hero = Game::share()->sp_role->position();
+  sp_angle = angleFrom(me, hero, false);
+  // At equal x the enemy faces right.
+  is_right = !(hero.x < me.x);
+  object().setLocalScale({is_right ? -enemy_scale : enemy_scale, enemy_scale, 1});
+  if (pushesWhileChasing(enemy_index) && distance(me, hero) > kStopDistance)
+    rigid_body->addForce(scaled(direction(sp_angle), move_speed));
+  if (!can_atk) enemyAct(11);
+}
+
+void Enemy::die() {
+  dead_time = 0;
+  Game& game = *Game::share();
+  const Vec3 p = object().position();
+  // Removal and the counters come before every call-out, so an effect, pickup or explosion
+  // that fails cannot leave a dead enemy on the field to die and be counted again.
+  destroy(object());
+  if (game.temp_add_enemy < kMaxAddEnemy) ++game.temp_add_enemy;
+  ++game.game_kill_num;
+  const bool drops = ++game.kill_item_num >= kKillsPerItem;
+  if (drops) game.kill_item_num = 0;
+  Main::game_get_xiuwei += is_boss ? 10 : 1;
+  if (is_can_bomb && Game::level_bomb >= 1 && randomRange(0, 100) < kBombChance)
+    game.addBmob("bomb_efx", p, 0, game.game_role_atk);
+  if (drops) game.gameAddItem();
+  game.addEfx("dead_efx", {p.x, p.y + 0.5f, p.z - 0.1f}, 0);
+  Main::playSound(*game.as_dead);
+}
+
+void Enemy::beAttack(float atk_angle, int atk_value) {
+  if (in_dead || be_hiting) return;
+  Game& game = *Game::share();
+  const bool instantKill = Game::level_second_kill >= 1 && randomRange(0, 100) < Game::level_second_kill;
+  const Vec3 p = object().position();
+  if (!is_boss && (instantKill || game.role_baonu_state)) {
+    enemy_hp = 0;
+    is_can_bomb = false;
+    game.addNum(0, p, 2);
+  } else {
+    const bool critical = randomRange(0, 100) < Game::level_baoji;
+    const int damage = critical ? 2 * atk_value : atk_value;
+    enemy_hp -= static_cast<float>(damage);
+    is_can_bomb = !is_boss;
+    game.addNum(damage, p, critical ? 1 : 0);
+  }
+  tween::pause(object());
+  if (!is_boss) {
+    be_hiting = true;
+    hiting_time = 0;
+    enemyAct(20);
+    rigid_body->addForce(scaled(direction(atk_angle), kKnockBack));
+  }
+  game.addEfx2(object(), "hit_efx", {0, 0.5f, -1}, 0);
+}
+
+float Enemy::getItem_atk() const { return is_boss ? enemy_max_hp / 10 : enemy_max_hp; }
+
+void Enemy::enemyInDu() {
+  if (in_fire) return;
+  in_fire = true;
+  fire_time = 0;
+}
+
+void Enemy::play(int act, const char* animation, int times) {
+  sp_efx->play(animation, times);
+  act_index = act;
+}
+
+void Enemy::listen() {
+  sp_efx->onComplete(this, [this](const std::string& name) { OnAnimationEvent(name); });
+}
+
 void Enemy::enemyAct(int index) {
   if (atk_ing) return;
   switch (index) {
+    case 1:
+      if (atk_delay > 0) return;
+      play(1, is_boss ? "shf" : "gj", 1);
+      listen();
+      atk_ing = true;
+      is_atk_role = false;
+      tween::pause(object());
+      atk_delay = is_boss ? 2.0f : 1.0f;
+      break;
     case 10:
-      if (act_index != 10) { sp_efx->play("dj", -1); act_index = 10; }
+      if (act_index != 10) play(10, "dj", -1);
       break;
     case 11:
-      if (act_index != 11) { sp_efx->play("xz", -1); act_index = 11; }
+      if (act_index != 11) play(11, "xz", -1);
+      break;
+    case 20:
+      if (act_index != 20) {
+        play(20, "aid", 1);
+        listen();
+      }
       break;
     default:
       break;
   }
+}
+
+void Enemy::OnAnimationEvent(const std::string& animation) {
+  if (animation == "gj") {
+    atk_ing = false;
+    enemyAct(10);
+  } else if (animation == "aid") {
+    enemyAct(10);
+    be_hiting = false;
+  } else if (animation == "shf") {
+    atk_ing = false;
+    enemyAct(10);
+    if (enemy_index >= 20 && enemy_index <= 23) addBulletEnemy(100 + enemy_index - 20);
+  }
+}
+
+void Enemy::addBulletEnemy(int type) {
+  if (type < kFirstShot || type >= kFirstShot + static_cast<int>(kShots.size())) return;
+  const Shot& shot = kShots[static_cast<std::size_t>(type - kFirstShot)];
+  Game& game = *Game::share();
+  const Vec3 p = object().position();
+  SceneObject& bullet = instantiate(loadTemplate(shot.templ), {p.x, p.y + 0.6f, p.z - 0.1f}, 0);
+  bullet.setParent(game.sp_layer.ptr(), false);
+  BulletEnemy& b = bullet.need<BulletEnemy>("BulletEnemy");
+  b.bullet_index = 100;
+  b.delay_bullet = kShotLife;
+  const Vec3 hero = game.sp_role->position();
+  const float a = angleFrom(bullet.position(), hero, false);
+  bullet.setRotation(a);
+  bullet.need<RigidBody2D>("RigidBody2D").addForce(scaled(direction(a), shot.force));
 }
 
 }  // namespace wl
