@@ -9,7 +9,12 @@
 #include "hero/role.h"
 #include "hub/layer_ts.h"
 #include "hub/main.h"
+#include "shots/bomb.h"
+#include "shots/bullet.h"
+#include "shots/efx.h"
 #include "shots/item.h"
+#include "shots/up_txt.h"
+#include "shots/zha_dan.h"
 #include "title/logo.h"
 
 namespace wl {
@@ -36,6 +41,11 @@ void registerGameClasses(Registry& r) {
   add<EnemyBody>(r, "EnemyBody");
   add<EnemyHitRange>(r, "EnemyHitRange");
   add<BulletEnemy>(r, "BulletEnemy");
+  add<Bullet>(r, "Bullet");
+  add<Bomb>(r, "Bomb");
+  add<ZhaDan>(r, "ZhaDan");
+  add<Efx>(r, "Efx");
+  add<UpTxt>(r, "UpTxt");
 }
 
 void beforeOpeningScene(const std::string& scene) {

@@ -1,10 +1,37 @@
 // One-shot effects and floating numbers.
+#include <array>
+
 #include "battle/game.h"
+#include "shots/efx.h"
+#include "shots/up_txt.h"
 
 namespace wl {
 
-void Game::addEfx(const std::string&, Vec3, int) {}
-void Game::addEfx2(SceneObject&, const std::string&, Vec3, int) {}
-void Game::addNum(int, Vec3, int) {}
+namespace {
+constexpr float kNumberDepth = -30;  // in front of every character
+constexpr int kCritical = 1, kInstantKill = 2;
+constexpr std::array<const char*, 4> kNumberTemplates{"Pre/up_txt", "Pre/up_txt_b", "Pre/up_txt_sk", "Pre/up_txt_burn"};
+
+void startEffect(SceneObject& parent, const std::string& t_str, Vec3 pos, int index) {
+  SceneObject& efx = instantiate(loadTemplate("Pre/" + t_str), pos, 0);
+  efx.setParent(&parent, false);
+  efx.need<Efx>("Efx").initEfx(t_str, index);
+}
+}  // namespace
+
+void Game::addEfx(const std::string& t_str, Vec3 pos, int index) { startEffect(*sp_layer, t_str, pos, index); }
+
+void Game::addEfx2(SceneObject& target, const std::string& t_str, Vec3 pos, int index) {
+  startEffect(target, t_str, pos, index);
+}
+
+void Game::addNum(int t_num, Vec3 pos, int num_type) {
+  if (num_type < 0 || num_type >= static_cast<int>(kNumberTemplates.size())) return;
+  SceneObject& number = instantiate(loadTemplate(kNumberTemplates[num_type]), {pos.x, pos.y + 1, kNumberDepth}, 0);
+  number.setParent(sp_layer.ptr(), false);
+  UpTxt& txt = number.need<UpTxt>("UpTxt");
+  if (num_type == kInstantKill) txt.initTextEx("秒杀");
+  else txt.initText(t_num, num_type == kCritical);
+}
 
 }  // namespace wl

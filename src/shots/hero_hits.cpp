@@ -1,0 +1,22 @@
+#include "shots/hero_hits.h"
+
+#include "battle/game.h"
+#include "enemies/enemy_sensors.h"
+#include "shots/angles.h"
+
+namespace wl {
+
+Enemy* enemyHitThrough(const SceneObject& area) {
+  if (area.tag() != "enemy_hit_range") return nullptr;
+  return &area.need<EnemyHitRange>("EnemyHitRange").father_obj->need<Enemy>("Enemy");
+}
+
+void hitFromHero(Enemy& enemy, int atk) {
+  // Both sit on the sprite layer, so their local positions share one frame.
+  const Vec3 hero = Game::share()->sp_role->localPosition();
+  enemy.beAttack(angleFrom(hero, enemy.object().localPosition(), false), atk);
+}
+
+int itemDamage(const Enemy& enemy) { return static_cast<int>(enemy.getItem_atk()); }
+
+}  // namespace wl
