@@ -1,21 +1,83 @@
-// The battle's ad operations.
+// The battle's ad operations: the interstitial at every end of battle, the rewarded videos
+// for ten times the points and for a second life, and the video service as a fallback.
+#include "ads/ad_handlers.h"
 #include "battle/game.h"
+#include "hub/main.h"
 
 namespace wl {
 
-void Game::initAds() {}
-void Game::releaseAds() {}
-void Game::RequestInterstitial() {}
-void Game::RequestRewardBasedVideo() {}
-void Game::showInser() {}
-void Game::showVideoNet() {}
-void Game::ShowRewardBasedVideo() {}
+void Game::initAds() {
+  ads::AdNetwork& network = ads::network();
+  network.initialize(Main::ad_app_id);
+  RequestInterstitial();
+  rewardBasedVideo = &network.rewardBasedVideo();
+  rewardBasedVideo->onLoaded(this, liveHandler(this, &Game::HandleRewardBasedVideoLoaded));
+  rewardBasedVideo->onFailedToLoad(this, liveHandler(this, &Game::HandleRewardBasedVideoFailedToLoad));
+  rewardBasedVideo->onRewarded(this, liveHandler(this, &Game::HandleRewardBasedVideoRewarded));
+  rewardBasedVideo->onClosed(this, liveHandler(this, &Game::HandleRewardBasedVideoClosed));
+  RequestRewardBasedVideo();
+}
+
+void Game::releaseAds() {
+  if (rewardBasedVideo) rewardBasedVideo->detach(this);
+}
+
+void Game::RequestInterstitial() {
+  if (interstitial) interstitial->destroy();
+  interstitial = ads::network().createInterstitial(Main::ad_inter_id);
+  interstitial->onLoaded(liveHandler(this, &Game::HandleInterstitialLoaded));
+  interstitial->onFailedToLoad(liveHandler(this, &Game::HandleInterstitialFailedToLoad));
+  interstitial->onClosed(liveHandler(this, &Game::HandleInterstitialClosed));
+  interstitial->load();
+}
+
+void Game::RequestRewardBasedVideo() { rewardedVideo(rewardBasedVideo).load(Main::ad_video_id); }
+
+void Game::showInser() {
+  if (interstitial && interstitial->isLoaded()) {
+    interstitial->show();
+  } else {
+    RequestInterstitial();
+    showVideoNet();
+  }
+}
+
+void Game::showVideoNet() {
+  ads::VideoAdService& service = ads::videoService();
+  if (service.isReady()) service.show();
+}
+
+void Game::ShowRewardBasedVideo() {
+  ads::RewardBasedVideo& video = rewardedVideo(rewardBasedVideo);
+  if (video.isLoaded()) {
+    video.show();
+    as_bg->stop();
+  } else {
+    RequestRewardBasedVideo();
+    Main::makeTS(*other2_layer, "视频加载失败！检查网络重试！");
+  }
+}
+
 void Game::HandleInterstitialLoaded() {}
 void Game::HandleInterstitialFailedToLoad() {}
-void Game::HandleInterstitialClosed() {}
-void Game::HandleRewardBasedVideoLoaded() {}
+void Game::HandleInterstitialClosed() { RequestInterstitial(); }
+
+void Game::HandleRewardBasedVideoLoaded() { logDebug("HandleRewardBasedVideoLoaded event received"); }
 void Game::HandleRewardBasedVideoFailedToLoad() {}
-void Game::HandleRewardBasedVideoRewarded() {}
-void Game::HandleRewardBasedVideoClosed() {}
+
+void Game::HandleRewardBasedVideoRewarded() {
+  if (video_index == 0) getVideoXiuWei();
+  if (video_index == 1) video_success1 = true;
+}
+
+void Game::HandleRewardBasedVideoClosed() {
+  RequestRewardBasedVideo();
+  if (video_index == 1 && video_success1) {
+    // Spent on this second life: a later video closed without its reward brings none.
+    video_success1 = false;
+    gameRelive();
+  }
+  Main::playSound(*as_bg);
+}
 
 }  // namespace wl

@@ -1,19 +1,92 @@
-// The hub's ad operations.
+// The hub's ad operations: the rewarded video for one more maximum hit point and the video
+// service's video for 250 points, which falls back to the rewarded video.
+#include "ads/ad_handlers.h"
 #include "hub/main.h"
 
 namespace wl {
 
-void Main::initAds() {}
-void Main::releaseAds() {}
-void Main::RequestRewardBasedVideo() {}
-void Main::ShowRewardBasedVideo() {}
-void Main::btnVideo(int) {}
-void Main::ShowVideo() {}
-void Main::HandleShowResult(ads::ShowResult) {}
-void Main::getVideoReward(int) {}
-void Main::HandleRewardBasedVideoLoaded() {}
+void Main::initAds() {
+  ads::AdNetwork& network = ads::network();
+  network.initialize(ad_app_id);
+  rewardBasedVideo = &network.rewardBasedVideo();
+  rewardBasedVideo->onLoaded(this, liveHandler(this, &Main::HandleRewardBasedVideoLoaded));
+  rewardBasedVideo->onFailedToLoad(this, liveHandler(this, &Main::HandleRewardBasedVideoFailedToLoad));
+  rewardBasedVideo->onRewarded(this, liveHandler(this, &Main::HandleRewardBasedVideoRewarded));
+  rewardBasedVideo->onClosed(this, liveHandler(this, &Main::HandleRewardBasedVideoClosed));
+  RequestRewardBasedVideo();
+}
+
+void Main::releaseAds() {
+  if (rewardBasedVideo) rewardBasedVideo->detach(this);
+}
+
+void Main::RequestRewardBasedVideo() { rewardedVideo(rewardBasedVideo).load(ad_video_id); }
+
+void Main::ShowRewardBasedVideo() {
+  ads::RewardBasedVideo& video = rewardedVideo(rewardBasedVideo);
+  if (video.isLoaded()) {
+    video.show();
+    as_bg->stop();
+  } else {
+    RequestRewardBasedVideo();
+    makeTS(*other_layer, "视频加载失败！检查网络重试！");
+  }
+}
+
+void Main::btnVideo(int index) {
+  video_index = index;
+  if (index == 1) ShowVideo();
+  if (index == 0) ShowRewardBasedVideo();
+}
+
+void Main::ShowVideo() {
+  ads::VideoAdService& service = ads::videoService();
+  if (service.isReady()) {
+    service.show([this](ads::ShowResult result) {
+      if (isLive(this)) HandleShowResult(result);
+    });
+  } else {
+    makeTS(*other_layer, "加载视频失败！请稍后再试！");
+    ShowRewardBasedVideo();
+  }
+}
+
+void Main::HandleShowResult(ads::ShowResult result) {
+  switch (result) {
+    case ads::ShowResult::Finished:
+      logDebug("Finished");
+      getVideoReward(1);
+      break;
+    case ads::ShowResult::Skipped:
+      logDebug("Skipped");
+      makeTS(*other_layer, "请观看完整视频！");
+      break;
+    case ads::ShowResult::Failed:
+      logError("Failed");
+      makeTS(*other_layer, "观看视频失败！");
+      break;
+  }
+}
+
+void Main::getVideoReward(int index) {
+  if (index == 1) {
+    addXiuWei(250);
+    makeTS(*other_layer, "修为 +250");
+  } else if (index == 0) {
+    hp_free_add += 1;
+    save("hp_free_add", hp_free_add);
+    addMaxHp(1);
+    makeTS(*other_layer, "血量 +1");
+  }
+}
+
+void Main::HandleRewardBasedVideoLoaded() { logDebug("HandleRewardBasedVideoLoaded event received"); }
 void Main::HandleRewardBasedVideoFailedToLoad() {}
-void Main::HandleRewardBasedVideoRewarded() {}
-void Main::HandleRewardBasedVideoClosed() {}
+void Main::HandleRewardBasedVideoRewarded() { getVideoReward(video_index); }
+
+void Main::HandleRewardBasedVideoClosed() {
+  RequestRewardBasedVideo();
+  playSound(*as_bg);
+}
 
 }  // namespace wl

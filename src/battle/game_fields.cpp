@@ -87,7 +87,21 @@ void Game::describe(ClassBinder<Game>& c) {
       .op("btnShoot", &Game::btnShoot)
       .op("dealSkill", &Game::dealSkill)
       .op("gameAddItem", &Game::gameAddItem)
-      .op("addItem", &Game::addItem);
+      .op("addItem", &Game::addItem)
+      .op("initAds", &Game::initAds)
+      .op("releaseAds", &Game::releaseAds)
+      .op("RequestInterstitial", &Game::RequestInterstitial)
+      .op("RequestRewardBasedVideo", &Game::RequestRewardBasedVideo)
+      .op("showInser", &Game::showInser)
+      .op("showVideoNet", &Game::showVideoNet)
+      .op("ShowRewardBasedVideo", &Game::ShowRewardBasedVideo)
+      .op("HandleInterstitialLoaded", &Game::HandleInterstitialLoaded)
+      .op("HandleInterstitialFailedToLoad", &Game::HandleInterstitialFailedToLoad)
+      .op("HandleInterstitialClosed", &Game::HandleInterstitialClosed)
+      .op("HandleRewardBasedVideoLoaded", &Game::HandleRewardBasedVideoLoaded)
+      .op("HandleRewardBasedVideoFailedToLoad", &Game::HandleRewardBasedVideoFailedToLoad)
+      .op("HandleRewardBasedVideoRewarded", &Game::HandleRewardBasedVideoRewarded)
+      .op("HandleRewardBasedVideoClosed", &Game::HandleRewardBasedVideoClosed);
 }
 
 }  // namespace wl

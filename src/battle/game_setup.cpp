@@ -43,6 +43,7 @@ void Game::awake() {
   setTargetFrameRate(60);
   setTimeScale(1);
   initAds();
+  ads::videoService().initialize(Main::video_net_id);
   tween::init();
   Main::is_sound = 1;
   level_baoji = 0;

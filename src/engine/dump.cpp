@@ -1,5 +1,6 @@
 #include "engine/dump.h"
 
+#include "backends/offline_ads/offline_ads.h"
 #include "platform/animation.h"
 #include "platform/ui.h"
 
@@ -59,6 +60,7 @@ Json dumpState(Engine& engine) {
   for (SceneObject* o : engine.objectsInOrder())
     if (!o->destroyed()) objects.push_back(dumpObject(engine.registry(), *o));
   j["objects"] = std::move(objects);
+  j["ads"] = engine.ads().dump();
   return j;
 }
 

@@ -20,6 +20,7 @@ namespace wl {
 class PhysicsSystem;
 class TweenRunner;
 class Joystick;
+namespace ads { class OfflineAds; }
 
 struct EngineConfig {
   std::filesystem::path assets;
@@ -68,6 +69,8 @@ public:
   std::uint64_t fixedSteps() const { return fixedSteps_; }
   TweenRunner& tweens() { return *tweens_; }
   PhysicsSystem& physics() { return *physics_; }
+  /// The ad services; their events reach the game at the start of each frame.
+  ads::OfflineAds& ads() { return *ads_; }
 
   /// Runs a call into game code; a Missing look-up stops it with one error line.
   void guard(const std::function<void()>& call);
@@ -95,6 +98,7 @@ private:
   std::unique_ptr<ObjectBuilder> builder_;
   std::unique_ptr<PhysicsSystem> physics_;
   std::unique_ptr<TweenRunner> tweens_;
+  std::unique_ptr<ads::OfflineAds> ads_;  // before the scene, which holds ad objects
   std::mt19937 random_;
 
   std::string sceneName_, pendingScene_;

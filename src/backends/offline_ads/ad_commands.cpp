@@ -1,0 +1,83 @@
+#include "backends/offline_ads/ad_commands.h"
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "backends/offline_ads/offline_ads.h"
+
+namespace wl::ads {
+
+namespace {
+
+std::optional<float> commandLineFill;
+
+std::optional<float> fillRateOf(const std::string& word) {
+  if (word == "fill") return 1.f;
+  if (word == "empty") return 0.f;
+  return std::nullopt;
+}
+
+void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
+  const std::string& what = c.words[1];
+  const bool hasArg = c.words.size() == 3;
+  auto noArg = [&] {
+    if (hasArg) c.fail("'ads " + what + "' takes no further word");
+  };
+  std::string why;
+  bool done = true;
+  if (auto rate = fillRateOf(what)) {
+    noArg();
+    ads.settings().fillRate = *rate;
+  } else if (what == "delay") {
+    if (!hasArg) c.fail("'ads delay' needs the seconds a load takes");
+    float seconds = 0;
+    try {
+      seconds = codec::parseFloat(c.words[2]);
+    } catch (const std::invalid_argument& e) {
+      c.fail(e.what());
+    }
+    if (seconds < 0) c.fail("a time cannot be negative");
+    ads.settings().loadSeconds = seconds;
+  } else if (what == "reward") {
+    noArg();
+    done = ads.screen().watchToEnd(why);
+  } else if (what == "close") {
+    noArg();
+    done = ads.screen().close(why);
+  } else if (what == "result") {
+    const std::string result = hasArg ? c.words[2] : "";
+    if (result == "finished") done = ads.screen().finish(why);
+    else if (result == "skipped") done = ads.screen().skip(why);
+    else if (result == "failed") done = ads.screen().fail(why);
+    else c.fail("'ads result' takes finished, skipped or failed");
+  } else {
+    c.fail("'ads' takes fill, empty, delay, reward, close or result, not '" + what + "'");
+  }
+  if (!done) std::cerr << c.file << ":" << c.line << ": ads " << what << " ignored: " << why << '\n';
+}
+
+}  // namespace
+
+bool takeAdsOption(int& argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) != "--ads") continue;
+    const std::optional<float> rate = i + 1 < argc ? fillRateOf(argv[i + 1]) : std::nullopt;
+    if (!rate) {
+      std::cerr << "wulin: --ads takes fill or empty\n";
+      return false;
+    }
+    commandLineFill = rate;
+    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
+    argc -= 2;
+    --i;
+  }
+  return true;
+}
+
+void addAdScriptCommands(ScriptRunner& runner, Engine& engine) {
+  if (commandLineFill) engine.ads().settings().fillRate = *commandLineFill;
+  runner.addCommand("ads", 1, 2, [&engine](const ScriptCommand& c) { runAdsCommand(engine.ads(), c); });
+}
+
+}  // namespace wl::ads
