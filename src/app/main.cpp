@@ -7,6 +7,7 @@
 #include "backends/headless/script.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/dump.h"
+#include "battle/game.h"
 #include "game/autoplay.h"
 #include "game/game_classes.h"
 
@@ -15,6 +16,11 @@ using namespace wl;
 namespace {
 
 constexpr long kAutoplayFrameLimit = 60L * 60 * 10;
+
+std::string battleOutcome() {
+  Game& game = *Game::share();
+  return std::string(game.is_win ? "won" : "lost") + ", " + game.ui_end->child("txt_end").need<Text>("Text").text;
+}
 
 int runHeadless(const Options& o, const std::filesystem::path& assets) {
   std::string problem;
@@ -25,6 +31,7 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
     ScriptRunner runner(engine, std::cout);
     Autoplay autoplay(engine);
     autoplay.setEnabled(o.autoplay);
+    autoplay.playBattles(o.battles.value_or(0));
     runner.beforeFrame = [&autoplay] { autoplay.beforeFrame(); };
     runner.addCommand("autoplay", 1, 1, [&autoplay](const ScriptCommand& c) {
       if (c.words[1] != "on" && c.words[1] != "off") c.fail("autoplay takes on or off");
@@ -44,10 +51,16 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
     engine.openScene(scene);
     if (o.script) {
       for (auto& c : commands) runner.run(c);
+    } else if (o.battles) {
+      // The whole game, battle after battle, until the last one's points are back in the hub.
+      const long limit = o.frames.value_or(kAutoplayFrameLimit * *o.battles);
+      for (long f = 0; f < limit && !autoplay.finished(); ++f) runner.runFrames(1);
+      std::cerr << "wulin: autoplay played " << autoplay.battlesPlayed() << " battle(s)\n";
     } else if (o.autoplay) {
       // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
       const long limit = o.frames.value_or(kAutoplayFrameLimit);
       for (long f = 0; f < limit && !autoplay.endPanelShown(); ++f) runner.runFrames(1);
+      if (autoplay.endPanelShown()) std::cerr << "wulin: the battle ended: " << battleOutcome() << '\n';
     } else {
       runner.runFrames(o.frames.value_or(0));
     }

@@ -16,6 +16,7 @@ struct Options {
   std::optional<long> frames;
   bool dump = false;
   bool autoplay = false;
+  std::optional<int> battles;
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;
 };

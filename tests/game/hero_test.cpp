@@ -63,6 +63,7 @@ TEST_F(HeroTest, DraggingDuringAnAttackBreaksItOffAndMovesFromTheNextStep) {
 }
 
 TEST_F(HeroTest, AFinishedAttackReturnsToIdle) {
+  Game::level_shoot_dis = 0;  // no volley starts another attack
   role().makeAtk(10);
   run.run("seconds 0.5");
   EXPECT_FALSE(role().atk_ing);
