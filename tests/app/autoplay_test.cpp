@@ -96,3 +96,37 @@ TEST_F(AutoplayRun, ALostBattleOffersASecondLifeInTheSameBattle) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+TEST_F(AutoplayRun, TheWholeGameSavesWhatItDidAndTellsTheStoryOnlyOnce) {
+  Outcome r = run({"--autoplay", "--battles", "3", "--seed", "1", "--dump"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("autoplay played 3 battle(s)"));
+  const auto d = r.dumps().at(0);
+  EXPECT_EQ(d["scene"], "Main");
+  const auto& g = d["globals"];
+  EXPECT_EQ(prefs({"get", "cg_state"}).out, "1\n");
+  EXPECT_EQ(prefs({"get", "first_game"}).out, "1\n");
+  EXPECT_EQ(prefs({"get", "total_gold"}).out, std::to_string(g["Main.total_gold"].get<int>()) + "\n");
+  EXPECT_EQ(prefs({"get", "game_gk_index"}).out, std::to_string(g["Main.game_gk_index"].get<int>()) + "\n");
+  EXPECT_GE(g["Main.game_gk_index"].get<int>(), 1);
+  for (int i = 0; i < 8; ++i) {
+    const std::string lv = prefs({"get", "role_skill_lv" + std::to_string(i)}).out;
+    EXPECT_EQ(lv.empty() ? 0 : std::stoi(lv), g["Main.role_skill_lv"][i].get<int>()) << i;
+  }
+
+  // A second start on that store goes from the title straight to the hub.
+  Outcome again = run({"--seed", "2", "--script", script("autoplay on\nframes 40\ndump\n")});
+  ASSERT_EQ(again.exit, 0) << again.err;
+  EXPECT_EQ(again.dumps().at(0)["scene"], "Main");
+  TempDir fresh;
+  Outcome first = runWulin({"--headless", "--seed", "2", "--data-dir", (fresh.path() / "data").string(), "--script",
+                            script("autoplay on\nframes 40\ndump\n")},
+                           fresh.path());
+  EXPECT_EQ(first.dumps().at(0)["scene"], "Title") << "a first start tells the story";
+}
+
+}  // namespace
+}  // namespace wl::test
