@@ -15,7 +15,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	$(BUILD)/wulin --headless --scene Game --frames 600 --dump
+	$(BUILD)/wulin --headless --autoplay --battles 3 --data-dir $(BUILD)/run-data
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
