@@ -18,6 +18,7 @@ void placeNotice(const std::string& path, SceneObject& to_layer, const std::stri
 void Main::awake() {
   instance = this;
   setTargetFrameRate(60);
+  ads::videoService().initialize(video_net_id);
   initAds();
   loadProgress();
   select_skill_index = 0;
