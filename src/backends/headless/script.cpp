@@ -34,13 +34,13 @@ long count(const ScriptCommand& c, std::size_t i) {
 }
 
 /// Splits "PATH:Class.member" (PATH may hold '/'; the class is before the last '.').
-void splitMember(const ScriptCommand& c, const std::string& spec, std::string& path, std::string& cls,
+void splitMember(const ScriptCommand& c, const std::string& text, std::string& path, std::string& cls,
                  std::string& member) {
-  const auto colon = spec.rfind(':');
-  const std::string rest = colon == std::string::npos ? spec : spec.substr(colon + 1);
-  path = colon == std::string::npos ? "" : spec.substr(0, colon);
+  const auto colon = text.rfind(':');
+  const std::string rest = colon == std::string::npos ? text : text.substr(colon + 1);
+  path = colon == std::string::npos ? "" : text.substr(0, colon);
   const auto dot = rest.rfind('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) c.fail("expected Class.name in '" + spec + "'");
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) c.fail("expected Class.name in '" + text + "'");
   cls = rest.substr(0, dot);
   member = rest.substr(dot + 1);
 }
