@@ -20,7 +20,6 @@ public:
   void deliver();
   /// Calls a game handler through the guard; the events use it for every handler they reach.
   void run(const std::function<void()>& handler) const { guard_(handler); }
-  bool empty() const { return pending_.empty(); }
 
 private:
   Guard guard_;
