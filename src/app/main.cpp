@@ -5,6 +5,8 @@
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "backends/headless/script.h"
+#include "backends/offline_ads/ad_commands.h"
+#include "backends/offline_ads/offline_ads.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/dump.h"
 #include "battle/game.h"
@@ -29,6 +31,8 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
   try {
     Engine engine(EngineConfig{assets, o.seed, std::move(store)}, registerGameClasses);
     ScriptRunner runner(engine, std::cout);
+    ads::addAdScriptCommands(runner, engine);
+    if (o.adsFillRate) engine.ads().settings().fillRate = *o.adsFillRate;
     Autoplay autoplay(engine);
     autoplay.setEnabled(o.autoplay);
     autoplay.playBattles(o.battles.value_or(0));

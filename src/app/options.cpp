@@ -3,13 +3,16 @@
 #include <charconv>
 #include <iostream>
 
+#include "backends/offline_ads/ad_commands.h"
+
 namespace wl {
 
 namespace {
 
 const char* kUsage =
     "usage: wulin --headless [--scene NAME] [--seed S] [--data-dir DIR] [--frames N]\n"
-    "                        [--script FILE] [--dump] [--autoplay [--battles N]] [--assets DIR]\n"
+    "                        [--script FILE] [--dump] [--autoplay [--battles N]]\n"
+    "                        [--ads fill|empty] [--assets DIR]\n"
     "       wulin prefs list|get KEY|set KEY VALUE [--data-dir DIR]\n";
 
 template <class T> bool parseNumber(const std::string& text, T& out) {
@@ -48,7 +51,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--scene" || a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seed" ||
-               a == "--frames" || a == "--battles") {
+               a == "--frames" || a == "--battles" || a == "--ads") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--scene") o.scene = *v;
@@ -56,6 +59,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       if (a == "--assets") o.assets = *v;
       if (a == "--script") o.script = *v;
       if (a == "--seed" && !parseNumber(*v, o.seed)) return fail("--seed needs a whole number, not '" + *v + "'");
+      if (a == "--ads" && !(o.adsFillRate = ads::fillRateOf(*v))) return fail("--ads takes fill or empty, not '" + *v + "'");
       if (a == "--battles") {
         int n = 0;
         if (!parseNumber(*v, n) || n < 1) return fail("--battles needs a count of at least 1, not '" + *v + "'");

@@ -17,6 +17,7 @@ struct Options {
   bool dump = false;
   bool autoplay = false;
   std::optional<int> battles;
+  std::optional<float> adsFillRate;  ///< --ads fill (1) or empty (0)
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "ads/ad_settings.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -29,7 +30,8 @@ public:
   static void playSound(AudioSource& source);
 
   // Settings (build-time identifiers of the two ad services).
-  static inline std::string ad_app_id, ad_banner_id, ad_inter_id, ad_video_id, video_net_id;
+  static inline std::string ad_app_id{ad_settings::app_id}, ad_banner_id{ad_settings::banner_id},
+      ad_inter_id{ad_settings::inter_id}, ad_video_id{ad_settings::video_id}, video_net_id{ad_settings::video_net_id};
 
   // Skill tables, by skill index.
   static std::array<std::string, 8> SKILL_NAME, SKILL_INFO, SKILL_LING;

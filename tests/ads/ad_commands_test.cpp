@@ -1,5 +1,5 @@
-// The offline ads in the headless runner: the "--ads" choice taken off the command line and
-// the script's "ads" command on the settings and on the shown ad's controls.
+// The offline ads in the headless runner: the script's "ads" command on the settings and on
+// the shown ad's controls.
 #include <gtest/gtest.h>
 
 #include "ad_run.h"
@@ -9,43 +9,6 @@ namespace wl::test {
 namespace {
 
 using Kind = ads::AdScreen::Kind;
-
-std::vector<std::string> afterTaking(std::vector<std::string> args, bool& ok) {
-  args.insert(args.begin(), "wulin");
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int argc = static_cast<int>(args.size());
-  ok = ads::takeAdsOption(argc, argv.data());
-  EXPECT_EQ(argv[argc], nullptr) << "the list stays terminated";
-  return {argv.begin() + 1, argv.begin() + argc};
-}
-
-TEST(AdsScript, TheCommandLineChoiceIsTakenOutAndReachesTheEngine) {
-  using Args = std::vector<std::string>;
-  const struct {
-    Args args;
-    bool ok;
-    Args rest;
-    float fill;  // of an engine wired afterwards (the last case leaves the default)
-  } cases[] = {
-      {{"--headless", "--ads", "empty", "--frames", "3"}, true, {"--headless", "--frames", "3"}, 0},
-      {{"--ads", "fill"}, true, {}, 1},
-      {{"--headless", "--ads", "empty", "--ads", "fill"}, true, {"--headless"}, 1},
-      {{"--headless", "--ads"}, false, {}, 1},
-      {{"--ads", "sometimes", "--headless"}, false, {}, 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
-    bool ok = false;
-    Args rest = afterTaking(c.args, ok);
-    EXPECT_EQ(ok, c.ok);
-    if (!ok) continue;
-    EXPECT_EQ(rest, c.rest);
-    AdRun r({});
-    EXPECT_EQ(r.ads().settings().fillRate, c.fill);
-  }
-}
 
 TEST(AdsScript, TheAdsCommandChangesTheSettingsAndPressesTheShownAdsControls) {
   AdRun r({{"first_game", 1}});

@@ -123,6 +123,17 @@ TEST_F(HeadlessRunner, ADamagedStoreIsReportedInOneLineAndTheGameGoesOnWithDefau
   EXPECT_TRUE(std::filesystem::exists(tmp.path() / "data" / "prefs.db.damaged-1"));
 }
 
+TEST_F(HeadlessRunner, TheAdsChoiceOfTheCommandLineReachesTheServices) {
+  for (const auto& [choice, fill] : {std::pair{"empty", 0.f}, {"fill", 1.f}}) {
+    Outcome r = run({"--scene", "Game", "--ads", choice, "--frames", "1", "--dump"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.dumps().at(0)["ads"]["settings"]["fill_rate"], fill) << choice;
+  }
+  Outcome bad = run({"--scene", "Game", "--ads", "sometimes"});
+  EXPECT_EQ(bad.exit, 2);
+  EXPECT_THAT(bad.err, HasSubstr("--ads takes fill or empty, not 'sometimes'"));
+}
+
 TEST_F(HeadlessRunner, ABadSceneFileIsReportedWithoutACrash) {
   Outcome r = run({"--scene", "Nowhere", "--frames", "1"});
   EXPECT_EQ(r.exit, 1);

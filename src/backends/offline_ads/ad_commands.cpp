@@ -8,15 +8,13 @@
 
 namespace wl::ads {
 
-namespace {
-
-std::optional<float> commandLineFill;
-
 std::optional<float> fillRateOf(const std::string& word) {
   if (word == "fill") return 1.f;
   if (word == "empty") return 0.f;
   return std::nullopt;
 }
+
+namespace {
 
 void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
   const std::string& what = c.words[1];
@@ -59,24 +57,7 @@ void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
 
 }  // namespace
 
-bool takeAdsOption(int& argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) != "--ads") continue;
-    const std::optional<float> rate = i + 1 < argc ? fillRateOf(argv[i + 1]) : std::nullopt;
-    if (!rate) {
-      std::cerr << "wulin: --ads takes fill or empty\n";
-      return false;
-    }
-    commandLineFill = rate;
-    for (int j = i; j + 2 <= argc; ++j) argv[j] = argv[j + 2];
-    argc -= 2;
-    --i;
-  }
-  return true;
-}
-
 void addAdScriptCommands(ScriptRunner& runner, Engine& engine) {
-  if (commandLineFill) engine.ads().settings().fillRate = *commandLineFill;
   runner.addCommand("ads", 1, 2, [&engine](const ScriptCommand& c) { runAdsCommand(engine.ads(), c); });
 }
 

@@ -6,16 +6,18 @@
 //   ads reward                  the shown ad plays to the end of its countdown
 //   ads close                   its close control
 //   ads result finished|skipped|failed   how the video service's video ends
+#include <optional>
+#include <string>
+
 #include "backends/headless/script.h"
 #include "engine/engine.h"
 
 namespace wl::ads {
 
-/// Takes "--ads fill|empty" out of argv, so the rest of the command line parses as before,
-/// and keeps the choice for addAdScriptCommands; false after printing why on a bad value.
-bool takeAdsOption(int& argc, char** argv);
+/// The fill rate that "fill" (1) or "empty" (0) stands for; nullopt for any other word.
+std::optional<float> fillRateOf(const std::string& word);
 
-/// Gives the engine's ads the command line's choice, if any, and adds the "ads" command.
+/// Adds the "ads" script command, acting on the engine's ads.
 void addAdScriptCommands(ScriptRunner& runner, Engine& engine);
 
 }  // namespace wl::ads
