@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "backends/offline_ads/offline_ads.h"
 #include "battle/game.h"
 #include "enemies/bullet_enemy.h"
 #include "enemies/enemy.h"
@@ -44,9 +45,11 @@ bool Autoplay::endPanelShown() const {
   return game && game->ui_end && !game->ui_end->destroyed() && game->ui_end->activeSelf();
 }
 
-SceneObject* Autoplay::activeButton(const std::string& handler) const {
+SceneObject* Autoplay::activeButton(const std::string& handler, int arg) const {
   for (SceneObject* o : engine_.objectsInOrder())
-    if (auto* b = o->get<Button>(); b && b->handler == handler && o->activeInHierarchy() && !o->destroyed()) return o;
+    if (auto* b = o->get<Button>(); b && b->handler == handler && (arg < 0 || b->arg == arg) &&
+                                     o->activeInHierarchy() && !o->destroyed())
+      return o;
   return nullptr;
 }
 
@@ -54,11 +57,12 @@ bool Autoplay::finished() const {
   return battlesPlayed_ >= battlesWanted_ && engine_.sceneName() == "Main" && !engine_.sceneSwitchPending();
 }
 
-void Autoplay::pressSoon(SceneObject& button) {
-  if (++waitFrames_ < kReadFrames) return;
+bool Autoplay::pressSoon(SceneObject& button) {
+  if (++waitFrames_ < kReadFrames) return false;
   waitFrames_ = 0;
   std::string why;
   engine_.press(button, why);
+  return true;
 }
 
 Vec2 Autoplay::steer(Vec3 hero) {
@@ -130,9 +134,24 @@ Vec2 Autoplay::steer(Vec3 hero) {
   return {};
 }
 
+bool Autoplay::answerAd() {
+  ads::AdScreen& screen = engine_.ads().screen();
+  if (!screen.busy()) return false;
+  if (screen.watched()) {
+    std::string why;
+    if (screen.kind() == ads::AdScreen::Kind::Video) screen.finish(why);
+    else screen.close(why);
+  }
+  return true;
+}
+
+bool Autoplay::videosOffered() { return battlesWanted_ > 0 && engine_.ads().settings().fillRate > 0; }
+
 void Autoplay::beforeFrame() {
-  if (!enabled_ || engine_.sceneSwitchPending()) return;
+  if (!enabled_ || engine_.sceneSwitchPending() || answerAd()) return;
   const std::string& scene = engine_.sceneName();
+  if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
+  if (scene != "Game") askedBonusVideo_ = false;
   if (scene == "Game") playBattle();
   else if (scene == "Main") playHub();
   else if (scene == engine_.project().start_scene) playTitle();
@@ -166,6 +185,18 @@ void Autoplay::playHub() {
     else pressSoon(*hub->btn_open);
     return;
   }
+  if (videosOffered()) {
+    if (!askedHpVideo_ && Main::hp_free_add < 5 && hub->hp_layer->child("btn_add").activeInHierarchy()) {
+      askedHpVideo_ = pressSoon(hub->hp_layer->child("btn_add"));
+      return;
+    }
+    if (!askedPointsVideo_) {
+      if (SceneObject* video = activeButton("btnVideo", 1)) {
+        askedPointsVideo_ = pressSoon(*video);
+        return;
+      }
+    }
+  }
   if (battlesPlayed_ < battlesWanted_)
     if (SceneObject* start = activeButton("btnStart")) pressSoon(*start);
 }
@@ -176,6 +207,11 @@ void Autoplay::playBattle() {
   if (endPanelShown()) {
     // Taking the points and going on belongs to the whole-game play; a single battle stops here.
     if (battlesPlayed_ < battlesWanted_) {
+      SceneObject& bonus = game->ui_end->child("btn_video");
+      if (videosOffered() && !askedBonusVideo_ && bonus.activeInHierarchy()) {
+        askedBonusVideo_ = pressSoon(bonus);
+        return;
+      }
       if (++waitFrames_ < kReadFrames) return;
       waitFrames_ = 0;
       std::string why;

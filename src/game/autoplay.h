@@ -25,13 +25,17 @@ public:
   int battlesPlayed() const { return battlesPlayed_; }
 
 private:
+  /// Watches a shown advertisement to its end and closes it; false when none is up.
+  bool answerAd();
+  /// Videos are watched only while the ad services are set to fill.
+  bool videosOffered();
   void playTitle();
   void playHub();
   void playBattle();
-  /// Presses the named control once the current screen has been shown for a moment.
-  void pressSoon(SceneObject& button);
-  /// The active control bound to `handler`, or nullptr.
-  SceneObject* activeButton(const std::string& handler) const;
+  /// Presses the control once the current screen has been shown for a moment; true once pressed.
+  bool pressSoon(SceneObject& button);
+  /// The active control bound to `handler` (with `arg`, unless it is negative), or nullptr.
+  SceneObject* activeButton(const std::string& handler, int arg = -1) const;
   Vec2 steer(Vec3 hero);
 
   Engine& engine_;
@@ -41,6 +45,8 @@ private:
   int waitFrames_ = 0;  // a screen is looked at for a moment before it is answered
   int battlesWanted_ = 0;
   int battlesPlayed_ = 0;
+  // Videos asked for on the current screen, so a screen without one is not asked forever.
+  bool askedHpVideo_ = false, askedPointsVideo_ = false, askedBonusVideo_ = false;
 };
 
 }  // namespace wl

@@ -130,3 +130,21 @@ TEST_F(AutoplayRun, TheWholeGameSavesWhatItDidAndTellsTheStoryOnlyOnce) {
 
 }  // namespace
 }  // namespace wl::test
+
+namespace wl::test {
+namespace {
+
+TEST_F(AutoplayRun, WithVideosOnOfferTheWholeGameWatchesThemAndKeepsTheirRewards) {
+  Outcome r = run({"--autoplay", "--battles", "2", "--seed", "1", "--ads", "fill", "--dump"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  const auto d = r.dumps().at(0);
+  EXPECT_GE(d["ads"]["counts"]["rewarded_shows"].get<int>(), 2) << "the tenfold bonus and a hub video";
+  const int extraHearts = d["globals"]["Main.hp_free_add"];
+  EXPECT_GE(extraHearts, 1);
+  EXPECT_EQ(prefs({"get", "hp_free_add"}).out, std::to_string(extraHearts) + "\n");
+  EXPECT_EQ(prefs({"get", "role_max_hp"}).out, std::to_string(d["globals"]["Main.role_max_hp"].get<int>()) + "\n");
+  EXPECT_EQ(prefs({"get", "total_gold"}).out, std::to_string(d["globals"]["Main.total_gold"].get<int>()) + "\n");
+}
+
+}  // namespace
+}  // namespace wl::test

@@ -21,6 +21,8 @@ public:
   };
 
   bool busy() const { return shown_.has_value(); }
+  /// The shown ad has played to the end of its countdown.
+  bool watched() const { return shown_ && shown_->watched; }
   std::optional<Kind> kind() const;
   /// Puts the ad up with a countdown of `seconds`; false while another one is up.
   bool show(Ad ad, float seconds);
