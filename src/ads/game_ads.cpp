@@ -7,14 +7,9 @@
 namespace wl {
 
 void Game::initAds() {
-  ads::AdNetwork& network = ads::network();
-  network.initialize(Main::ad_app_id);
+  ads::network().initialize(Main::ad_app_id);
   RequestInterstitial();
-  rewardBasedVideo = &network.rewardBasedVideo();
-  rewardBasedVideo->onLoaded(this, liveHandler(this, &Game::HandleRewardBasedVideoLoaded));
-  rewardBasedVideo->onFailedToLoad(this, liveHandler(this, &Game::HandleRewardBasedVideoFailedToLoad));
-  rewardBasedVideo->onRewarded(this, liveHandler(this, &Game::HandleRewardBasedVideoRewarded));
-  rewardBasedVideo->onClosed(this, liveHandler(this, &Game::HandleRewardBasedVideoClosed));
+  attachRewardedVideo(this);
   RequestRewardBasedVideo();
 }
 
@@ -47,16 +42,7 @@ void Game::showVideoNet() {
   if (service.isReady()) service.show();
 }
 
-void Game::ShowRewardBasedVideo() {
-  ads::RewardBasedVideo& video = rewardedVideo(rewardBasedVideo);
-  if (video.isLoaded()) {
-    video.show();
-    as_bg->stop();
-  } else {
-    RequestRewardBasedVideo();
-    Main::makeTS(*other2_layer, "视频加载失败！检查网络重试！");
-  }
-}
+void Game::ShowRewardBasedVideo() { showRewardedVideo(*this, *other2_layer); }
 
 void Game::HandleInterstitialLoaded() {}
 void Game::HandleInterstitialFailedToLoad() {}

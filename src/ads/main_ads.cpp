@@ -6,13 +6,8 @@
 namespace wl {
 
 void Main::initAds() {
-  ads::AdNetwork& network = ads::network();
-  network.initialize(ad_app_id);
-  rewardBasedVideo = &network.rewardBasedVideo();
-  rewardBasedVideo->onLoaded(this, liveHandler(this, &Main::HandleRewardBasedVideoLoaded));
-  rewardBasedVideo->onFailedToLoad(this, liveHandler(this, &Main::HandleRewardBasedVideoFailedToLoad));
-  rewardBasedVideo->onRewarded(this, liveHandler(this, &Main::HandleRewardBasedVideoRewarded));
-  rewardBasedVideo->onClosed(this, liveHandler(this, &Main::HandleRewardBasedVideoClosed));
+  ads::network().initialize(ad_app_id);
+  attachRewardedVideo(this);
   RequestRewardBasedVideo();
 }
 
@@ -22,16 +17,7 @@ void Main::releaseAds() {
 
 void Main::RequestRewardBasedVideo() { rewardedVideo(rewardBasedVideo).load(ad_video_id); }
 
-void Main::ShowRewardBasedVideo() {
-  ads::RewardBasedVideo& video = rewardedVideo(rewardBasedVideo);
-  if (video.isLoaded()) {
-    video.show();
-    as_bg->stop();
-  } else {
-    RequestRewardBasedVideo();
-    makeTS(*other_layer, "视频加载失败！检查网络重试！");
-  }
-}
+void Main::ShowRewardBasedVideo() { showRewardedVideo(*this, *other_layer); }
 
 void Main::btnVideo(int index) {
   video_index = index;
