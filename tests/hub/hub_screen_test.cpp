@@ -20,7 +20,9 @@ TEST(HubScreen, TheBadgesShowTheLastWonTheNextAndTheOneAfter) {
     HubRun hub({{"game_gk_index", c.index}});
     EXPECT_EQ(hub.shown("canvas/gk_layer/img_gk0"), c.lastShown);
     EXPECT_EQ(hub.shown("canvas/gk_layer/img_a0"), c.lastShown);
-    if (c.lastShown) EXPECT_EQ(hub.text("canvas/gk_layer/img_gk0/txt"), c.last);
+    if (c.lastShown) {
+      EXPECT_EQ(hub.text("canvas/gk_layer/img_gk0/txt"), c.last);
+    }
     EXPECT_EQ(hub.text("canvas/gk_layer/img_gk1/txt"), c.next);
     EXPECT_EQ(hub.text("canvas/gk_layer/img_gk2/txt"), c.after);
   }
