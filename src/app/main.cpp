@@ -1,4 +1,5 @@
 // The game binary: the headless runner and the preference-store support command.
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,7 @@
 #include "battle/game.h"
 #include "game/autoplay.h"
 #include "game/game_classes.h"
+#include "hub/main.h"
 
 using namespace wl;
 
@@ -59,7 +61,10 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
       // The whole game, battle after battle, until the last one's points are back in the hub.
       const long limit = o.frames.value_or(kAutoplayFrameLimit * *o.battles);
       for (long f = 0; f < limit && !autoplay.finished(); ++f) runner.runFrames(1);
-      std::cerr << "wulin: autoplay played " << autoplay.battlesPlayed() << " battle(s)\n";
+      std::cerr << "wulin: autoplay played " << autoplay.battlesPlayed() << " battle(s); next level "
+                << Main::game_gk_index + 1 << ", " << Main::total_gold << " 修为, " << Main::role_max_hp
+                << " heart(s), "
+                << std::count(Main::role_skill_unlock.begin(), Main::role_skill_unlock.end(), 1) << " of 8 skills open\n";
     } else if (o.autoplay) {
       // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
       const long limit = o.frames.value_or(kAutoplayFrameLimit);
