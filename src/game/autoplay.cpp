@@ -101,7 +101,13 @@ Vec2 Autoplay::steer(Vec3 hero) {
       float score = 1e9f;
       for (float reach : {0.5f, 1.2f}) {
         const Vec2 at{hero.x + dir.x * reach, hero.y + dir.y * reach};
-        for (const Vec2& t : threats) score = std::min(score, length({at.x - t.x, at.y - t.y}));
+        float pressure = 0;
+        for (const Vec2& t : threats) {
+          const float d = length({at.x - t.x, at.y - t.y});
+          score = std::min(score, d);
+          pressure += 1 / (d * d + 0.1f);
+        }
+        score -= 0.15f * pressure;
         const float wall = std::min({at.x - kMinX, kMaxX - at.x, at.y - kMinY, kMaxY - at.y});
         if (wall < 0.8f) score -= (0.8f - wall) * 3;
       }
