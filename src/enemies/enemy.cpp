@@ -37,12 +37,6 @@ bool pushesWhileChasing(int kind) {
   return kind == 2 || kind == 10 || kind == 11 || (kind >= 20 && kind <= 23);
 }
 
-float distance(Vec3 a, Vec3 b) {
-  const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-Vec2 scaled(Vec2 v, float s) { return {v.x * s, v.y * s}; }
 }  // namespace
 
 void Enemy::describe(ClassBinder<Enemy>& c) {
@@ -157,7 +151,7 @@ void Enemy::chase() {
   is_right = !(hero.x < me.x);
   object().setLocalScale({is_right ? -enemy_scale : enemy_scale, enemy_scale, 1});
   if (pushesWhileChasing(enemy_index) && distance(me, hero) > kStopDistance)
-    rigid_body->addForce(scaled(direction(sp_angle), move_speed));
+    rigid_body->addForce(direction(sp_angle) * move_speed);
   if (!can_atk) enemyAct(11);
 }
 
@@ -201,7 +195,7 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
     be_hiting = true;
     hiting_time = 0;
     enemyAct(20);
-    rigid_body->addForce(scaled(direction(atk_angle), kKnockBack));
+    rigid_body->addForce(direction(atk_angle) * kKnockBack);
   }
   game.addEfx2(object(), "hit_efx", {0, 0.5f, -1}, 0);
 }
@@ -279,7 +273,7 @@ void Enemy::addBulletEnemy(int type) {
   const Vec3 hero = game.sp_role->position();
   const float a = angleFrom(bullet.position(), hero, false);
   bullet.setRotation(a);
-  bullet.need<RigidBody2D>("RigidBody2D").addForce(scaled(direction(a), shot.force));
+  bullet.need<RigidBody2D>("RigidBody2D").addForce(direction(a) * shot.force);
 }
 
 }  // namespace wl

@@ -22,7 +22,6 @@ constexpr float kShotDanger = 1.4f; // enemy projectiles this close are dodged
 constexpr float kMinX = -3.5f, kMaxX = 3.5f, kMinY = -5.7f, kMaxY = 1.3f;
 constexpr int kReadFrames = 20;
 
-float length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 struct Purchase {
   int skill;

@@ -1,6 +1,5 @@
 // The hero's volleys and the item barrages.
 #include <array>
-#include <cmath>
 
 #include "battle/game.h"
 #include "hero/role.h"
@@ -43,13 +42,7 @@ void fire(Game& game, const Template& t, Vec3 at, float angle, float lifetime, i
   Bullet& bullet = shot.need<Bullet>("Bullet");
   bullet.delay_bullet = lifetime;
   bullet.bullet_type = type;
-  const Vec2 d = direction(angle);
-  shot.need<RigidBody2D>("RigidBody2D").addForce({d.x * force, d.y * force});
-}
-
-float distance(Vec3 a, Vec3 b) {
-  const float dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
+  shot.need<RigidBody2D>("RigidBody2D").addForce(direction(angle) * force);
 }
 
 /// The first enemy in layer order (depth first) closer than `range`, or nullptr.
