@@ -17,10 +17,6 @@ void registerEngineClasses(Registry& r);
 namespace {
 Engine* currentEngine = nullptr;
 
-template <class F> void eachObject(SceneObject& o, F&& f) {
-  f(o);
-  for (auto& c : o.children()) eachObject(*c, f);
-}
 }  // namespace
 
 Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClasses) {
@@ -70,7 +66,7 @@ void Engine::clearScene() {
 
 void Engine::adopt(SceneObject& root) {
   std::vector<Component*> created;
-  eachObject(root, [&](SceneObject& o) {
+  forEachInTree(root, [&](SceneObject& o) {
     o.id_ = nextId_++;
     for (auto& c : o.components()) created.push_back(c.get());
   });
@@ -126,7 +122,7 @@ SceneObject& Engine::instantiate(const Template& t, Vec3 position, float rotatio
 
 void Engine::destroy(SceneObject& o, float delay) {
   if (o.destroyed()) return;
-  if (delay <= 0) eachObject(o, [](SceneObject& x) { x.destroyed_ = true; });
+  if (delay <= 0) forEachInTree(o, [](SceneObject& x) { x.destroyed_ = true; });
   doomed_.push_back({&o, delay});
 }
 
@@ -150,7 +146,7 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
 
 std::vector<SceneObject*> Engine::objectsInOrder() const {
   std::vector<SceneObject*> out;
-  for (auto& r : roots_) eachObject(*r, [&](SceneObject& o) { out.push_back(&o); });
+  for (auto& r : roots_) forEachInTree(*r, [&](SceneObject& o) { out.push_back(&o); });
   return out;
 }
 
@@ -237,7 +233,7 @@ void Engine::runFrame(float dt) {
     }
   tweens_->advance(deltaTime_);
   for (auto& d : doomed_)
-    if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) eachObject(*d.object, [](SceneObject& x) { x.destroyed_ = true; });
+    if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) forEachInTree(*d.object, [](SceneObject& x) { x.destroyed_ = true; });
   removeDestroyed();
   if (!pendingScene_.empty()) {
     const std::string next = pendingScene_;

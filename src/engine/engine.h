@@ -22,6 +22,12 @@ class TweenRunner;
 class Joystick;
 namespace ads { class OfflineAds; }
 
+/// Calls `f` on `root` and every object below it, parents before children.
+template <class F> void forEachInTree(SceneObject& root, F&& f) {
+  f(root);
+  for (auto& c : root.children()) forEachInTree(*c, f);
+}
+
 struct EngineConfig {
   std::filesystem::path assets;
   std::uint32_t seed = 1;

@@ -18,11 +18,6 @@ bool within(const SceneObject* o, const SceneObject& root) {
   return false;
 }
 
-template <class F> void eachObject(SceneObject& o, F&& f) {
-  f(o);
-  for (auto& c : o.children()) eachObject(*c, f);
-}
-
 bool live(const SceneObject& o) { return !o.destroyed() && o.activeInHierarchy(); }
 
 }  // namespace
@@ -54,10 +49,10 @@ void PhysicsSystem::track(SceneObject& root) {
     if (rb) rb->body = static_cast<int>(b.id);
     bodies_.push_back(b);
   };
-  eachObject(root, [&](SceneObject& o) {
+  forEachInTree(root, [&](SceneObject& o) {
     if (auto* rb = o.get<RigidBody2D>()) makeBody(o, rb);
   });
-  eachObject(root, [&](SceneObject& o) {
+  forEachInTree(root, [&](SceneObject& o) {
     for (auto& c : o.components()) {
       auto* col = dynamic_cast<Collider2D*>(c.get());
       if (!col) continue;
