@@ -27,10 +27,12 @@ struct Purchase {
   int skill;
   bool open;  // open the skill, else learn its next level
 };
-// Every arrow first (cheapest openings), then hearts, then the powers, then damage.
+// Every arrow first (cheapest openings), then hearts, then the powers, then damage level
+// after level (the last entry is bought again while its skill can still grow).
 constexpr Purchase kShoppingList[] = {
     {1, true},  {2, true},  {3, true},  {4, true},  {5, true},  {6, true},  {0, false}, {1, false},
-    {6, false}, {0, false}, {3, false}, {2, false}, {0, false}, {4, false}, {5, false}, {7, true}};
+    {6, false}, {0, false}, {3, false}, {2, false}, {0, false}, {4, false}, {5, false}, {7, true},
+    {7, false}};
 }  // namespace
 
 void Autoplay::setEnabled(bool on) {
