@@ -44,7 +44,6 @@ Engine& Engine::current() {
   }
   return *currentEngine;
 }
-bool Engine::running() { return currentEngine != nullptr; }
 
 void Engine::guard(const std::function<void()>& call) {
   try {

@@ -43,7 +43,6 @@ public:
   Engine& operator=(const Engine&) = delete;
 
   static Engine& current();
-  static bool running();
 
   Registry& registry() { return registry_; }
   Assets& assets() { return *assets_; }

@@ -18,7 +18,6 @@ public:
   /// Drops the tweens of an object and its subtree (before it is removed).
   void forget(SceneObject& o);
   void clear() { tweens_.clear(); }
-  std::size_t running() const { return tweens_.size(); }
 
 private:
   struct Tween {
