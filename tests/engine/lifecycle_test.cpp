@@ -19,7 +19,7 @@ protected:
     Probe::logSteps = true;
     engine.openScene("Probe");
   }
-  static long count(const std::string& entry) { return std::count(Probe::log.begin(), Probe::log.end(), entry); }
+  static long count(const std::string& entry) { return Probe::count(entry); }
   static long indexOf(const std::string& entry) {
     auto it = std::find(Probe::log.begin(), Probe::log.end(), entry);
     return it == Probe::log.end() ? -1 : it - Probe::log.begin();

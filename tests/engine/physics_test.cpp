@@ -21,7 +21,7 @@ protected:
     Probe::log.clear();
   }
   ~PhysicsTest() override { Probe::logSteps = true; }
-  static long count(const std::string& entry) { return std::count(Probe::log.begin(), Probe::log.end(), entry); }
+  static long count(const std::string& entry) { return Probe::count(entry); }
   void steps(int n) {
     const auto target = engine.fixedSteps() + n;
     while (engine.fixedSteps() < target) engine.runFrame(kFrame);

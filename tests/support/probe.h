@@ -1,6 +1,7 @@
 #pragma once
 // A component that writes every call the engine makes into one shared log, for tests of
 // the engine's lifecycle and reports.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
   int pokes = 0;
 
   void note(const std::string& what) { log.push_back(label + ":" + what); }
+  /// How often `entry` stands in the log.
+  static long count(const std::string& entry) { return std::count(log.begin(), log.end(), entry); }
   void awake() override { note("awake"); }
   void start() override { note("start"); }
   void fixedUpdate() override { if (logSteps) note("fixed"); }
