@@ -1,19 +1,15 @@
 // The game binary: the headless runner and the preference-store support command.
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 
+#include "app/ad_commands.h"
 #include "app/options.h"
 #include "app/prefs_command.h"
+#include "autoplay/autoplay.h"
 #include "backends/headless/script.h"
-#include "backends/offline_ads/ad_commands.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "backends/sqlite/sqlite_preference_store.h"
-#include "engine/dump.h"
-#include "battle/game.h"
-#include "game/autoplay.h"
 #include "game/game_classes.h"
-#include "hub/main.h"
 
 using namespace wl;
 
@@ -21,21 +17,18 @@ namespace {
 
 constexpr long kAutoplayFrameLimit = 60L * 60 * 10;
 
-std::string battleOutcome() {
-  Game& game = *Game::share();
-  return std::string(game.is_win ? "won" : "lost") + ", " + game.ui_end->child("txt_end").need<Text>("Text").text;
-}
-
 int runHeadless(const Options& o, const std::filesystem::path& assets) {
   std::string problem;
   auto store = openPreferenceStore(o.dataDir.value_or(defaultDataDir()), problem);
   if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
   try {
-    Engine engine(EngineConfig{assets, o.seed, std::move(store)}, registerGameClasses);
+    auto offlineAds = std::make_unique<ads::OfflineAds>();
+    ads::OfflineAds& ads = *offlineAds;
+    if (o.adsFillRate) ads.settings().fillRate = *o.adsFillRate;
+    Engine engine(EngineConfig{assets, o.seed, std::move(store), std::move(offlineAds)}, registerGameClasses);
     ScriptRunner runner(engine, std::cout);
-    ads::addAdScriptCommands(runner, engine);
-    if (o.adsFillRate) engine.ads().settings().fillRate = *o.adsFillRate;
-    Autoplay autoplay(engine);
+    ads::addAdScriptCommands(runner, ads);
+    Autoplay autoplay(engine, ads);
     autoplay.setEnabled(o.autoplay);
     autoplay.playBattles(o.battles.value_or(0));
     runner.beforeFrame = [&autoplay] { autoplay.beforeFrame(); };
@@ -61,15 +54,14 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
       // The whole game, battle after battle, until the last one's points are back in the hub.
       const long limit = o.frames.value_or(kAutoplayFrameLimit * *o.battles);
       for (long f = 0; f < limit && !autoplay.finished(); ++f) runner.runFrames(1);
-      std::cerr << "wulin: autoplay played " << autoplay.battlesPlayed() << " battle(s); next level "
-                << Main::game_gk_index + 1 << ", " << Main::total_gold << " 修为, " << Main::role_max_hp
-                << " heart(s), "
-                << std::count(Main::role_skill_unlock.begin(), Main::role_skill_unlock.end(), 1) << " of 8 skills open\n";
+      if (!autoplay.stuck().empty()) std::cerr << "wulin: autoplay stopped: " << autoplay.stuck() << '\n';
+      std::cerr << "wulin: autoplay played " << autoplay.battlesPlayed() << " battle(s); " << autoplay.standing() << '\n';
     } else if (o.autoplay) {
       // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
       const long limit = o.frames.value_or(kAutoplayFrameLimit);
-      for (long f = 0; f < limit && !autoplay.endPanelShown(); ++f) runner.runFrames(1);
-      if (autoplay.endPanelShown()) std::cerr << "wulin: the battle ended: " << battleOutcome() << '\n';
+      for (long f = 0; f < limit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f) runner.runFrames(1);
+      if (autoplay.endPanelShown()) std::cerr << "wulin: the battle ended: " << autoplay.battleOutcome() << '\n';
+      if (!autoplay.stuck().empty()) std::cerr << "wulin: autoplay stopped: " << autoplay.stuck() << '\n';
     } else {
       runner.runFrames(o.frames.value_or(0));
     }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "backends/offline_ads/ad_commands.h"
+#include "app/ad_commands.h"
 
 namespace wl {
 
@@ -85,14 +85,14 @@ std::optional<std::filesystem::path> findAssets(const Options& o, const char* ar
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0);
+  // Up from the binary: the source tree holds the build folder, an installed binary sits in
+  // bin/ beside share/wulin/.
   for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-    if (usable(dir / "assets")) return dir / "assets";
+    for (const fs::path& candidate : {dir / "assets", dir / "share" / "wulin" / "assets"})
+      if (usable(candidate)) return candidate;
     if (dir == dir.root_path()) break;
   }
   if (usable(fs::current_path() / "assets")) return fs::current_path() / "assets";
-#ifdef WULIN_SOURCE_ASSETS
-  if (usable(WULIN_SOURCE_ASSETS)) return fs::path(WULIN_SOURCE_ASSETS);
-#endif
   return std::nullopt;
 }
 

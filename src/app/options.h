@@ -25,7 +25,8 @@ struct Options {
 /// Parses argv; on a bad command line returns nullopt after printing why and the usage.
 std::optional<Options> parseOptions(int argc, char** argv);
 
-/// The assets folder: --assets, else next to the binary, else the working directory, else the source tree.
+/// The assets folder: --assets, else an "assets" or "share/wulin/assets" folder beside the
+/// binary or above it, else one in the working directory.
 std::optional<std::filesystem::path> findAssets(const Options& o, const char* argv0);
 
 }  // namespace wl

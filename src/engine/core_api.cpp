@@ -50,4 +50,15 @@ void logError(const std::string& line) { std::cerr << "error: " << line << '\n';
 
 PreferenceStore& prefs() { return Engine::current().prefs(); }
 
+namespace ads {
+namespace {
+AdServices& services() {
+  if (AdServices* s = Engine::current().ads()) return *s;
+  throw Missing("ad services (none were given to this run)");
+}
+}  // namespace
+AdNetwork& network() { return services().network(); }
+VideoAdService& videoService() { return services().videoService(); }
+}  // namespace ads
+
 }  // namespace wl

@@ -1,6 +1,5 @@
 #include "engine/dump.h"
 
-#include "backends/offline_ads/offline_ads.h"
 #include "platform/animation.h"
 #include "platform/ui.h"
 
@@ -60,7 +59,7 @@ Json dumpState(Engine& engine) {
   for (SceneObject* o : engine.objectsInOrder())
     if (!o->destroyed()) objects.push_back(dumpObject(engine.registry(), *o));
   j["objects"] = std::move(objects);
-  j["ads"] = engine.ads().dump();
+  if (engine.ads()) j["ads"] = engine.ads()->dump();
   return j;
 }
 

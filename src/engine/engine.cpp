@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "backends/offline_ads/offline_ads.h"
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
 #include "engine/tween_runner.h"
@@ -27,7 +26,7 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   builder_ = std::make_unique<ObjectBuilder>(*assets_, registry_);
   physics_ = std::make_unique<PhysicsSystem>(assets_->project());
   tweens_ = std::make_unique<TweenRunner>();
-  ads_ = std::make_unique<ads::OfflineAds>([this](const std::function<void()>& handler) { guard(handler); });
+  ads_ = std::move(config.ads);
   random_.seed(config.seed);
   currentEngine = this;
 }
@@ -209,7 +208,8 @@ void Engine::runFrame(float dt) {
   ++frame_;
   frameTime_ = dt;
   deltaTime_ = dt * timeScale_;
-  ads_->pump(dt);  // real time: ads run while the game's time stands still
+  // Real time: ads run while the game's time stands still.
+  if (ads_) ads_->pump(dt, [this](const std::function<void()>& handler) { guard(handler); });
   runPendingStarts();
   if (timeScale_ > 0) {
     accumulator_ += deltaTime_;

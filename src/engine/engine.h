@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ad_services.h"
 #include "engine/assets.h"
 #include "engine/object_builder.h"
 #include "platform/prefs.h"
@@ -20,7 +21,6 @@ namespace wl {
 class PhysicsSystem;
 class TweenRunner;
 class Joystick;
-namespace ads { class OfflineAds; }
 
 /// Calls `f` on `root` and every object below it, parents before children.
 template <class F> void forEachInTree(SceneObject& root, F&& f) {
@@ -32,6 +32,9 @@ struct EngineConfig {
   std::filesystem::path assets;
   std::uint32_t seed = 1;
   std::unique_ptr<PreferenceStore> prefs;  ///< a memory store when none is given
+  /// The ad services the game reaches through platform/ads.h; with none, each ad call stops
+  /// its operation as a missing reference does.
+  std::unique_ptr<ads::AdServices> ads;
 };
 
 class Engine {
@@ -74,8 +77,8 @@ public:
   std::uint64_t fixedSteps() const { return fixedSteps_; }
   TweenRunner& tweens() { return *tweens_; }
   PhysicsSystem& physics() { return *physics_; }
-  /// The ad services; their events reach the game at the start of each frame.
-  ads::OfflineAds& ads() { return *ads_; }
+  /// The ad services, or nullptr; their events reach the game at the start of each frame.
+  ads::AdServices* ads() { return ads_.get(); }
 
   /// Runs a call into game code; a Missing look-up stops it with one error line.
   void guard(const std::function<void()>& call);
@@ -103,7 +106,7 @@ private:
   std::unique_ptr<ObjectBuilder> builder_;
   std::unique_ptr<PhysicsSystem> physics_;
   std::unique_ptr<TweenRunner> tweens_;
-  std::unique_ptr<ads::OfflineAds> ads_;  // before the scene, which holds ad objects
+  std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
   std::mt19937 random_;
 
   std::string sceneName_, pendingScene_;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/offline_ads/ad_commands.h"
+#include "app/ad_commands.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
@@ -16,7 +16,7 @@ namespace wl::test {
 class AdRun {
 public:
   explicit AdRun(GameRun::Saved saved, const std::string& scene = "Game") : run(saved, scene), script_(run.engine(), out_) {
-    ads::addAdScriptCommands(script_, run.engine());
+    ads::addAdScriptCommands(script_, run.ads());
   }
 
   /// Script lines, the "ads" command among them.
@@ -24,7 +24,7 @@ public:
     std::istringstream in(lines);
     for (auto& c : script_.parse(in, "test")) script_.run(c);
   }
-  ads::OfflineAds& ads() { return run.engine().ads(); }
+  ads::OfflineAds& ads() { return run.ads(); }
   const ads::AdCounts& counts() { return ads().counts(); }
   std::optional<ads::AdScreen::Kind> shown() { return ads().screen().kind(); }
   /// Takes down whatever ad is up, as a player closing it would.

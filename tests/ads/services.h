@@ -20,7 +20,7 @@ struct Services {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) ads.pump(kFrame);
+    for (int i = 0; i < n; ++i) ads.pump(kFrame, guard);
   }
   void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
   /// A handler that writes `what` into the record.
@@ -47,13 +47,14 @@ struct Services {
 
   std::vector<std::string> calls;
   std::vector<std::string> stopped;
-  ads::OfflineAds ads{[this](const std::function<void()>& h) {
+  ads::OfflineAds ads;
+  ads::AdServices::Guard guard = [this](const std::function<void()>& h) {
     try {
       h();
     } catch (const std::exception& e) {
       stopped.push_back(e.what());
     }
-  }};
+  };
 };
 
 }  // namespace wl::test

@@ -74,11 +74,13 @@ TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
 
 TEST_F(AutoplayRun, ALostBattleOffersASecondLifeInTheSameBattle) {
   ASSERT_EQ(prefs({"set", "role_max_hp", "2"}).exit, 0);
+  // The autoplay fights for a while; then the hero's last heart goes.
   Outcome r = run({"--scene", "Game", "--seed", "6", "--script",
-                   script("autoplay on\nseconds 120\nautoplay off\ndump\ncall Game:Game.gameRelive\nframes 1\ndump\n")});
+                   script("autoplay on\nseconds 20\nautoplay off\nset Main.role_hp 0\nseconds 3\ndump\n"
+                          "call Game:Game.gameRelive\nframes 1\ndump\n")});
   ASSERT_EQ(r.exit, 0) << r.err;
   const auto lost = r.dumps().at(0);
-  ASSERT_EQ((*objectAt(lost, "canvas/ui_end"))["active"], true) << "seed 6 loses level one";
+  ASSERT_EQ((*objectAt(lost, "canvas/ui_end"))["active"], true) << "the hero fell";
   EXPECT_EQ((*objectAt(lost, "canvas/ui_end/img_end"))["sprite"], "ui_end11");
   EXPECT_EQ((*objectAt(lost, "canvas/ui_end/btn_relive"))["active"], true);
   const auto kills = (*objectAt(lost, "Game"))["components"]["Game"]["game_kill_num"];

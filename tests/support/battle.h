@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "backends/headless/script.h"
+#include "backends/offline_ads/offline_ads.h"
 #include "engine/engine.h"
 #include "engine/memory_preference_store.h"
 #include "game/game_classes.h"
@@ -18,7 +19,7 @@ public:
   using Saved = std::initializer_list<std::pair<const char*, int>>;
 
   explicit GameRun(Saved saved = {}, const std::string& scene = "Game", std::uint32_t seed = 1)
-      : engine_(config(saved, seed), registerGameClasses), script_(engine_, out_) {
+      : engine_(config(saved, seed, ads_), registerGameClasses), script_(engine_, out_) {
     beforeOpeningScene(scene);
     engine_.openScene(scene);
   }
@@ -52,14 +53,19 @@ public:
     return out;
   }
   PreferenceStore& prefs() { return engine_.prefs(); }
+  /// The run's offline ad services.
+  ads::OfflineAds& ads() { return *ads_; }
 
 private:
-  static EngineConfig config(Saved saved, std::uint32_t seed) {
+  static EngineConfig config(Saved saved, std::uint32_t seed, ads::OfflineAds*& ads) {
     auto store = std::make_unique<MemoryPreferenceStore>();
     for (auto& [k, v] : saved) store->setInt(k, v);
-    return EngineConfig{WULIN_ASSETS, seed, std::move(store)};
+    auto offline = std::make_unique<ads::OfflineAds>();
+    ads = offline.get();
+    return EngineConfig{WULIN_ASSETS, seed, std::move(store), std::move(offline)};
   }
   std::ostringstream out_;
+  ads::OfflineAds* ads_ = nullptr;  // owned by the engine
   Engine engine_;
   ScriptRunner script_;
 };

@@ -26,8 +26,6 @@ struct AdCounts {
 
 class AdBackend {
 public:
-  explicit AdBackend(EventQueue::Guard guard) : events(std::move(guard)) {}
-
   /// A load that ends after `settings.loadSeconds`; `done(filled)` runs in a later advance.
   /// Whether it fills is decided when it ends, so a change of the fill rate reaches loads in flight.
   void startLoad(std::function<void(bool filled)> done);

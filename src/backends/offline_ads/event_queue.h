@@ -13,17 +13,16 @@ public:
   /// Runs one game handler as the engine runs game code (a failure stops only that handler).
   using Guard = std::function<void(const std::function<void()>&)>;
 
-  explicit EventQueue(Guard guard) : guard_(std::move(guard)) {}
-
   void post(std::function<void()> event) { pending_.push_back(std::move(event)); }
-  /// Delivers, in order, what was posted before this call.
-  void deliver();
-  /// Calls a game handler through the guard; the events use it for every handler they reach.
-  void run(const std::function<void()>& handler) const { guard_(handler); }
+  /// Delivers, in order, what was posted before this call; the events reach every game
+  /// handler through `run`.
+  void deliver(const Guard& run);
+  /// Calls a game handler through the delivery's guard; only events being delivered call it.
+  void run(const std::function<void()>& handler) const { (*running_)(handler); }
 
 private:
-  Guard guard_;
   std::vector<std::function<void()>> pending_;
+  const Guard* running_ = nullptr;
 };
 
 }  // namespace wl::ads

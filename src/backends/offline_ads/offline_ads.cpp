@@ -1,7 +1,5 @@
 #include "backends/offline_ads/offline_ads.h"
 
-#include "engine/engine.h"
-
 namespace wl::ads {
 
 nlohmann::json OfflineAds::dump() const {
@@ -18,8 +16,5 @@ nlohmann::json OfflineAds::dump() const {
             {"rewarded_shows", c.rewardedShows},
             {"video_shows", c.videoShows}}}};
 }
-
-AdNetwork& network() { return Engine::current().ads().network(); }
-VideoAdService& videoService() { return Engine::current().ads().videoService(); }
 
 }  // namespace wl::ads

@@ -1,32 +1,32 @@
 #pragma once
 // Both offline ad services of one running program, on one screen and one event queue. The
-// engine owns this and pumps it once a frame; the game reaches it through ads::network()
-// and ads::videoService().
+// app makes them and hands them to the engine, which pumps them once a frame; the headless
+// runner's "ads" command and the autoplay act on their settings and screen.
 #include <nlohmann/json.hpp>
 
 #include "backends/offline_ads/ad_backend.h"
 #include "backends/offline_ads/offline_network.h"
 #include "backends/offline_ads/offline_video_service.h"
+#include "engine/ad_services.h"
 
 namespace wl::ads {
 
-class OfflineAds {
+class OfflineAds : public AdServices {
 public:
-  explicit OfflineAds(EventQueue::Guard guard) : backend_(std::move(guard)), network_(backend_), video_(backend_) {}
+  OfflineAds() : network_(backend_), video_(backend_) {}
 
-  AdNetwork& network() { return network_; }
-  VideoAdService& videoService() { return video_; }
+  AdNetwork& network() override { return network_; }
+  VideoAdService& videoService() override { return video_; }
   OfflineAdSettings& settings() { return backend_.settings; }
   AdScreen& screen() { return backend_.screen; }
   const AdCounts& counts() const { return backend_.counts; }
 
-  /// Between frames: `seconds` of real time pass, then the queued events reach the game.
-  void pump(float seconds) {
+  void pump(float seconds, const Guard& run) override {
     backend_.advance(seconds);
-    backend_.events.deliver();
+    backend_.events.deliver(run);
   }
 
-  nlohmann::json dump() const;
+  nlohmann::json dump() const override;
 
 private:
   AdBackend backend_;

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "backends/headless/script.h"
-#include "engine/engine.h"
+#include "backends/offline_ads/offline_ads.h"
 
 namespace wl::ads {
 
 /// The fill rate that "fill" (1) or "empty" (0) stands for; nullopt for any other word.
 std::optional<float> fillRateOf(const std::string& word);
 
-/// Adds the "ads" script command, acting on the engine's ads.
-void addAdScriptCommands(ScriptRunner& runner, Engine& engine);
+/// Adds the "ads" script command, acting on these ads.
+void addAdScriptCommands(ScriptRunner& runner, OfflineAds& ads);
 
 }  // namespace wl::ads

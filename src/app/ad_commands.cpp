@@ -1,10 +1,9 @@
-#include "backends/offline_ads/ad_commands.h"
+#include "app/ad_commands.h"
 
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "backends/offline_ads/offline_ads.h"
 
 namespace wl::ads {
 
@@ -57,8 +56,8 @@ void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
 
 }  // namespace
 
-void addAdScriptCommands(ScriptRunner& runner, Engine& engine) {
-  runner.addCommand("ads", 1, 2, [&engine](const ScriptCommand& c) { runAdsCommand(engine.ads(), c); });
+void addAdScriptCommands(ScriptRunner& runner, OfflineAds& ads) {
+  runner.addCommand("ads", 1, 2, [&ads](const ScriptCommand& c) { runAdsCommand(ads, c); });
 }
 
 }  // namespace wl::ads

@@ -1,0 +1,333 @@
+#include "autoplay/autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+#include "platform/joystick.h"
+#include "platform/physics.h"
+
+namespace wl {
+
+namespace {
+
+// The player's tuning, all in one place.
+constexpr float kDanger = 1.4f;      // closer than this, step away
+constexpr float kSafe = 1.7f;        // farther than this, stand and shoot again
+constexpr float kShotDanger = 1.4f;  // enemy projectiles this close are dodged
+constexpr float kWallMargin = 0.8f;  // headings that end this close to a wall are avoided
+constexpr float kAimSlack = 0.6f;    // walk in until the nearest enemy is this well inside the hero's reach
+constexpr int kReadFrames = 20;      // frames a screen is looked at before it is answered
+constexpr double kStuckSeconds = 180;  // game time without a kill or a hit before giving up on a battle
+
+struct Purchase {
+  int skill;
+  bool open;  // open the skill, else learn its next level
+};
+// Every arrow first (cheapest openings), then hearts, then the powers, then damage level
+// after level (the last entry is bought again while its skill can still grow).
+constexpr Purchase kShoppingList[] = {
+    {1, true},  {2, true},  {3, true},  {4, true},  {5, true},  {6, true},  {0, false}, {1, false},
+    {6, false}, {0, false}, {3, false}, {2, false}, {0, false}, {4, false}, {5, false}, {7, true},
+    {7, false}};
+
+int intOf(const Json& j, int fallback = 0) { return j.is_number() ? j.get<int>() : fallback; }
+int element(const Json& list, int i) { return list.is_array() && i < static_cast<int>(list.size()) ? intOf(list[i]) : 0; }
+
+Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects) {
+  // Each static box lies on one side of the field's centre: its inner edge bounds the ground there.
+  Arena a;
+  for (SceneObject* o : objects) {
+    const auto* body = o->get<RigidBody2D>();
+    const auto* box = o->get<BoxCollider2D>();
+    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, "RigidBody2D", "body_type") != "static")
+      continue;
+    const Vec3 p = o->position();
+    const Vec2 scale = o->worldScale();
+    const float cx = p.x + box->offset.x * scale.x, cy = p.y + box->offset.y * scale.y;
+    const float hw = box->size.x * std::abs(scale.x) / 2, hh = box->size.y * std::abs(scale.y) / 2;
+    if (cx + hw < 0) a.minX = std::max(a.minX, cx + hw);
+    else if (cx - hw > 0) a.maxX = std::min(a.maxX, cx - hw);
+    else if (cy + hh < 0) a.minY = std::max(a.minY, cy + hh);
+    else if (cy - hh > 0) a.maxY = std::min(a.maxY, cy - hh);
+  }
+  return a;
+}
+
+}  // namespace
+
+void Autoplay::setEnabled(bool on) {
+  enabled_ = on;
+  if (!on)
+    if (Joystick* j = engine_.joystick()) j->release();
+}
+
+SceneObject* Autoplay::battle() const {
+  return engine_.sceneName() == "Game" ? scene_.withComponent("Game") : nullptr;
+}
+
+bool Autoplay::endPanelShown() const {
+  SceneObject* game = battle();
+  SceneObject* panel = game ? scene_.referenced(*game, "Game", "ui_end") : nullptr;
+  return panel && panel->activeSelf();
+}
+
+std::string Autoplay::battleOutcome() const {
+  SceneObject* game = battle();
+  if (!game || !endPanelShown()) return "";
+  SceneObject* panel = scene_.referenced(*game, "Game", "ui_end");
+  const bool won = scene_.field(*game, "Game", "is_win") == true;
+  return std::string(won ? "won" : "lost") + ", " + scene_.text(panel->findChild("txt_end"));
+}
+
+bool Autoplay::finished() const {
+  return !stuck_.empty() ||
+         (battlesPlayed_ >= battlesWanted_ && engine_.sceneName() == "Main" && !engine_.sceneSwitchPending());
+}
+
+std::string Autoplay::standing() const {
+  const Json unlock = scene_.global("Main.role_skill_unlock");
+  int open = 0;
+  for (int i = 0; i < 8; ++i) open += element(unlock, i) != 0;
+  std::ostringstream out;
+  out << "next level " << intOf(scene_.global("Main.game_gk_index")) + 1 << ", "
+      << intOf(scene_.global("Main.total_gold")) << " 修为, " << intOf(scene_.global("Main.role_max_hp"))
+      << " heart(s), " << open << " of 8 skills open";
+  return out.str();
+}
+
+bool Autoplay::pressSoon(SceneObject* button) {
+  if (!button || ++waitFrames_ < kReadFrames) return false;
+  waitFrames_ = 0;
+  std::string why;
+  engine_.press(*button, why);
+  return true;
+}
+
+Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
+  std::vector<Vec2> threats;
+  float nearest = 1e9f;
+  // The hero shoots by a distance that counts height twice over (depth follows height).
+  float nearestShot = 1e9f;
+  Vec2 towardShot{};
+  SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer");
+  const std::vector<SceneObject*> field = sprites ? scene_.children(*sprites) : std::vector<SceneObject*>{};
+  for (SceneObject* child : field) {
+    const Vec3 p = child->position();
+    const Vec2 to{p.x - hero.x, p.y - hero.y};
+    if (child->tag() == "enemy") {
+      const Json hp = scene_.field(*child, "Enemy", "enemy_hp");
+      if (!hp.is_number() || hp.get<float>() <= 0) continue;
+      threats.push_back({p.x, p.y});
+      nearest = std::min(nearest, length(to));
+      const float shot = std::sqrt(to.x * to.x + 2 * to.y * to.y);
+      if (shot < nearestShot) {
+        nearestShot = shot;
+        towardShot = to;
+      }
+    } else if (scene_.has(*child, "BulletEnemy") && length(to) < kShotDanger) {
+      threats.push_back({p.x, p.y});
+      nearest = std::min(nearest, kDanger * 0.9f);
+    }
+  }
+  fleeing_ = fleeing_ ? nearest < kSafe : nearest < kDanger;
+  if (fleeing_) {
+    // Of sixteen headings, take the one whose point a second's walk ahead is farthest from
+    // every threat and not against a wall, preferring to keep the current heading.
+    const Arena arena = arenaOf(scene_, engine_.objectsInOrder());
+    Vec2 best{};
+    float bestScore = -1e9f;
+    for (int k = 0; k < 16; ++k) {
+      const float a = static_cast<float>(k) * 3.14159265f / 8;
+      const Vec2 dir{std::cos(a), std::sin(a)};
+      float score = 1e9f;
+      for (float reach : {0.5f, 1.2f}) {
+        const Vec2 at{hero.x + dir.x * reach, hero.y + dir.y * reach};
+        float pressure = 0;
+        for (const Vec2& t : threats) {
+          const float d = length({at.x - t.x, at.y - t.y});
+          score = std::min(score, d);
+          pressure += 1 / (d * d + 0.1f);
+        }
+        score -= 0.15f * pressure;
+        const float wall = std::min({at.x - arena.minX, arena.maxX - at.x, at.y - arena.minY, arena.maxY - at.y});
+        if (wall < kWallMargin) score -= (kWallMargin - wall) * 3;
+      }
+      score += 0.15f * (dir.x * heading_.x + dir.y * heading_.y);
+      if (score > bestScore) {
+        bestScore = score;
+        best = dir;
+      }
+    }
+    heading_ = best;
+    return best;
+  }
+  // Safe: fetch a pickup only when no enemy is near enough to catch the hero on the way.
+  SceneObject* pickup = nullptr;
+  float pickupDistance = 1e9f;
+  if (SceneObject* map = scene_.referenced(game, "Game", "map_layer"))
+    for (SceneObject* child : scene_.children(*map)) {
+      const Vec3 p = child->position();
+      if (const float d = length({p.x - hero.x, p.y - hero.y}); d < pickupDistance) {
+        pickupDistance = d;
+        pickup = child;
+      }
+    }
+  if (pickup && nearest > 2 * kSafe && pickupDistance > 0.1f) {
+    const Vec3 p = pickup->position();
+    return {p.x - hero.x, p.y - hero.y};
+  }
+  // Nothing in reach: close in until the nearest enemy is, since idle enemies wait unseen.
+  const float reach = static_cast<float>(intOf(scene_.global("Game.level_shoot_dis"), 5));
+  if (nearestShot < 1e9f && nearestShot > reach - kAimSlack) return towardShot;
+  return {};
+}
+
+bool Autoplay::answerAd() {
+  ads::AdScreen& screen = ads_.screen();
+  if (!screen.busy()) return false;
+  if (screen.watched()) {
+    std::string why;
+    if (screen.kind() == ads::AdScreen::Kind::Video) screen.finish(why);
+    else screen.close(why);
+  }
+  return true;
+}
+
+bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.settings().fillRate > 0; }
+
+void Autoplay::beforeFrame() {
+  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return;
+  const std::string& scene = engine_.sceneName();
+  if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
+  if (scene != "Game") {
+    askedBonusVideo_ = false;
+    lastKills_ = lastHp_ = -1;
+  }
+  if (SceneObject* game = battle()) playBattle(*game);
+  else if (scene == "Main") playHub();
+  else if (scene == engine_.project().start_scene) playTitle();
+}
+
+void Autoplay::playTitle() {
+  SceneObject* logo = scene_.withComponent("Logo");
+  if (!logo) return;
+  SceneObject* story = scene_.referenced(*logo, "Logo", "ui_cg");
+  pressSoon(visible(story) ? story : scene_.referenced(*logo, "Logo", "btn_menu"));
+}
+
+void Autoplay::playHub() {
+  SceneObject* hub = scene_.withComponent("Main");
+  if (!hub) return;
+  // Read and close whatever notice is on top first.
+  if (SceneObject* layer = scene_.referenced(*hub, "Main", "other_layer")) {
+    const auto notices = scene_.children(*layer);
+    if (!notices.empty()) {
+      pressSoon(notices.back()->findChild("btn_close"));
+      return;
+    }
+  }
+  if (SceneObject* notice = scene_.referenced(*hub, "Main", "ui_ts"); notice && notice->activeSelf()) {
+    pressSoon(notice->findChild("btn_close"));
+    return;
+  }
+  const Json unlock = scene_.global("Main.role_skill_unlock"), level = scene_.global("Main.role_skill_lv");
+  const Json maxLevel = scene_.global("Main.SKILL_MAX_LV"), skillButtons = scene_.field(*hub, "Main", "btnSkill");
+  const int gold = intOf(scene_.global("Main.total_gold"));
+  for (const Purchase& p : kShoppingList) {
+    const bool opened = element(unlock, p.skill) != 0;
+    if (p.open == opened) continue;
+    if (!p.open && element(level, p.skill) >= element(maxLevel, p.skill)) continue;
+    if (intOf(scene_.field(*hub, "Main", "select_skill_index")) != p.skill) {
+      if (skillButtons.is_array()) pressSoon(scene_.at(skillButtons[p.skill].get<std::string>()));
+      return;
+    }
+    // The selected skill's offer shows its price on the purchase control.
+    SceneObject* buy = scene_.referenced(*hub, "Main", "btn_open");
+    if (!visible(buy)) continue;
+    const std::string price = scene_.text(buy->findChild("txt"));
+    if (price.empty() || gold < std::stoi(price)) break;  // save up for it rather than buying out of order
+    pressSoon(buy);
+    return;
+  }
+  if (videosOffered()) {
+    SceneObject* hearts = scene_.referenced(*hub, "Main", "hp_layer");
+    SceneObject* addHeart = hearts ? hearts->findChild("btn_add") : nullptr;
+    if (!askedHpVideo_ && visible(addHeart)) {
+      askedHpVideo_ = pressSoon(addHeart);
+      return;
+    }
+    if (!askedPointsVideo_)
+      if (SceneObject* video = scene_.activeButton("btnVideo", 1)) {
+        askedPointsVideo_ = pressSoon(video);
+        return;
+      }
+  }
+  if (battlesPlayed_ < battlesWanted_) pressSoon(scene_.activeButton("btnStart"));
+}
+
+void Autoplay::watchProgress(SceneObject& game) {
+  const long kills = intOf(scene_.field(game, "Game", "game_kill_num"));
+  const long hp = intOf(scene_.global("Main.role_hp"));
+  if (kills != lastKills_ || hp != lastHp_) {
+    lastKills_ = kills;
+    lastHp_ = hp;
+    sinceProgress_ = 0;
+    return;
+  }
+  sinceProgress_ += engine_.deltaTime();
+  if (sinceProgress_ < kStuckSeconds) return;
+  std::ostringstream why;
+  why << "the battle of level " << intOf(scene_.global("Main.game_gk_index")) + 1 << " made no progress for "
+      << kStuckSeconds << " s of game time (" << kills << " kills); enemies at";
+  if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))
+    for (SceneObject* child : scene_.children(*sprites))
+      if (child->tag() == "enemy") {
+        const Vec3 p = child->position();
+        why << " (" << p.x << ", " << p.y << ")";
+      }
+  if (SceneObject* hero = scene_.referenced(game, "Game", "sp_role")) {
+    const Vec3 p = hero->position();
+    why << "; the hero at (" << p.x << ", " << p.y << ")";
+  }
+  stuck_ = why.str();
+  if (Joystick* stick = engine_.joystick()) stick->release();
+}
+
+void Autoplay::playBattle(SceneObject& game) {
+  SceneObject* panel = scene_.referenced(game, "Game", "ui_end");
+  if (panel && panel->activeSelf()) {
+    // Taking the points and going on belongs to the whole-game play; a single battle stops here.
+    if (battlesPlayed_ < battlesWanted_) {
+      SceneObject* bonus = panel->findChild("btn_video");
+      if (videosOffered() && !askedBonusVideo_ && visible(bonus)) {
+        askedBonusVideo_ = pressSoon(bonus);
+        return;
+      }
+      if (++waitFrames_ < kReadFrames) return;
+      waitFrames_ = 0;
+      std::string why;
+      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.press(*ok, why)) ++battlesPlayed_;
+    }
+    return;
+  }
+  for (const char* dialog : {"ui_teach", "ui_talk"})
+    if (SceneObject* d = scene_.referenced(game, "Game", dialog); d && d->activeSelf()) {
+      pressSoon(d->findChild("btn_close"));
+      return;
+    }
+  watchProgress(game);
+  Joystick* stick = engine_.joystick();
+  SceneObject* hero = scene_.referenced(game, "Game", "sp_role");
+  if (!stick || !hero || !stuck_.empty()) return;
+  const Vec2 want = steer(game, hero->position());
+  const float size = length(want);
+  if (size < 1e-3f) {
+    if (stick->dragged()) stick->release();
+    return;
+  }
+  stick->drag(want.x / size, want.y / size);
+}
+
+}  // namespace wl
