@@ -178,17 +178,16 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
   if (in_dead || be_hiting) return;
   Game& game = *Game::share();
   const bool instantKill = Game::level_second_kill >= 1 && randomRange(0, 100) < Game::level_second_kill;
-  const Vec3 p = object().position();
+  int shown = 0, style = 2;  // the instant-kill label
   if (!is_boss && (instantKill || game.role_baonu_state)) {
     enemy_hp = 0;
     is_can_bomb = false;
-    game.addNum(0, p, 2);
   } else {
     const bool critical = randomRange(0, 100) < Game::level_baoji;
-    const int damage = critical ? 2 * atk_value : atk_value;
-    enemy_hp -= static_cast<float>(damage);
+    shown = critical ? 2 * atk_value : atk_value;
+    style = critical ? 1 : 0;
+    enemy_hp -= static_cast<float>(shown);
     is_can_bomb = !is_boss;
-    game.addNum(damage, p, critical ? 1 : 0);
   }
   tween::pause(object());
   if (!is_boss) {
@@ -197,6 +196,8 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
     enemyAct(20);
     rigid_body->addForce(direction(atk_angle) * kKnockBack);
   }
+  // What the hit does comes first: a number or spark that fails to show cannot undo it.
+  game.addNum(shown, object().position(), style);
   game.addEfx2(object(), "hit_efx", {0, 0.5f, -1}, 0);
 }
 

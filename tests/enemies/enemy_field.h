@@ -18,7 +18,9 @@ class EnemyField : public ::testing::Test {
 protected:
   static constexpr Vec3 kHero{0, -1.8f, -6.8f};  // where the battle puts the hero, depth by height
 
-  explicit EnemyField(GameRun::Saved saved = {{"first_game", 1}, {"role_max_hp", 9}}) : run(saved) {
+  explicit EnemyField(GameRun::Saved saved = {{"first_game", 1}, {"role_max_hp", 9}},
+                      const std::string& assets = WULIN_ASSETS)
+      : run(saved, "Game", 1, assets) {
     run.frames(1);
     for (SceneObject* e : run.tagged("enemy")) destroy(*e);
     game().game_enemy_max_num = 0;

@@ -1,8 +1,10 @@
 // Hits on enemies: hit points by level, hit-stun and knock-back, bosses' immunities,
-// critical hits, instant kills and rage, item damage and burning.
+// critical hits, instant kills and rage, item damage and burning, and a hit whose floating
+// number cannot be shown.
 #include <gtest/gtest.h>
 
 #include "enemies/enemy_field.h"
+#include "support/assets_copy.h"
 
 namespace wl::test {
 namespace {
@@ -128,6 +130,32 @@ TEST_F(EnemyHits, BurningTakesHalfTheHerosAttackEachSecondFromTheFirstCallOn) {
     EXPECT_EQ(field<float>(b, "fire_time"), 0);
     destroy(b.object());
   }
+}
+
+struct WithoutPlainNumbers {
+  AssetsCopy assets{"Pre/up_txt.json"};
+};
+
+class EnemyHitsUnnumbered : protected WithoutPlainNumbers, public EnemyField {
+protected:
+  EnemyHitsUnnumbered() : EnemyField({{"first_game", 1}, {"role_max_hp", 9}}, assets.path().string()) {}
+};
+
+TEST_F(EnemyHitsUnnumbered, AnArrowStillHurtsStunsAndKnocksBackWhenItsNumberIsMissing) {
+  Enemy& e = still(spawn(2, {kHero.x, kHero.y + 1.5f, kHero.z - 1.5f}));
+  e.enemy_hp = 100;
+  game().role_shoot_num = 1;
+  testing::internal::CaptureStderr();
+  game().addPlayerBullet(0);  // straight up, into the enemy
+  for (int i = 0; i < 30 && e.enemy_hp == 100; ++i) run.steps(1);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(e.enemy_hp, 90);
+  EXPECT_TRUE(e.be_hiting);
+  EXPECT_EQ(e.sp_efx->current(), "aid");
+  EXPECT_NE(err.find("'Pre/up_txt'"), std::string::npos) << err;
+  run.steps(1);
+  EXPECT_GT(velocity(e).y, 0) << "knocked back, away from the hero below";
+  EXPECT_NEAR(velocity(e).x, 0, 1e-5);
 }
 
 }  // namespace

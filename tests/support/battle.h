@@ -18,8 +18,10 @@ class GameRun {
 public:
   using Saved = std::initializer_list<std::pair<const char*, int>>;
 
-  explicit GameRun(Saved saved = {}, const std::string& scene = "Game", std::uint32_t seed = 1)
-      : engine_(config(saved, seed, ads_), registerGameClasses), script_(engine_, out_) {
+  /// `assets` names another assets folder, such as a copy lacking a template.
+  explicit GameRun(Saved saved = {}, const std::string& scene = "Game", std::uint32_t seed = 1,
+                   const std::string& assets = WULIN_ASSETS)
+      : engine_(config(saved, seed, assets, ads_), registerGameClasses), script_(engine_, out_) {
     beforeOpeningScene(scene);
     engine_.openScene(scene);
   }
@@ -57,12 +59,12 @@ public:
   ads::OfflineAds& ads() { return *ads_; }
 
 private:
-  static EngineConfig config(Saved saved, std::uint32_t seed, ads::OfflineAds*& ads) {
+  static EngineConfig config(Saved saved, std::uint32_t seed, const std::string& assets, ads::OfflineAds*& ads) {
     auto store = std::make_unique<MemoryPreferenceStore>();
     for (auto& [k, v] : saved) store->setInt(k, v);
     auto offline = std::make_unique<ads::OfflineAds>();
     ads = offline.get();
-    return EngineConfig{WULIN_ASSETS, seed, std::move(store), std::move(offline)};
+    return EngineConfig{assets, seed, std::move(store), std::move(offline)};
   }
   std::ostringstream out_;
   ads::OfflineAds* ads_ = nullptr;  // owned by the engine
