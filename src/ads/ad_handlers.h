@@ -37,13 +37,14 @@ template <class Controller> void attachRewardedVideo(Controller* self) {
   video.onClosed(self, liveHandler(self, &Controller::HandleRewardBasedVideoClosed));
 }
 
-/// Shows the rewarded video when one is loaded, pausing the scene's music; otherwise asks
-/// for the next one and tells the player under `noticeLayer`.
+/// Shows the rewarded video when one is loaded, pausing the scene's music while it plays;
+/// otherwise asks for the next one and tells the player under `noticeLayer`.
 template <class Controller> void showRewardedVideo(Controller& self, SceneObject& noticeLayer) {
   ads::RewardBasedVideo& video = rewardedVideo(self.rewardBasedVideo);
   if (video.isLoaded()) {
     video.show();
-    self.as_bg->stop();
+    // A show refused while another ad is up leaves the video loaded: then nothing changes.
+    if (!video.isLoaded()) self.as_bg->stop();
   } else {
     self.RequestRewardBasedVideo();
     Main::makeTS(noticeLayer, "视频加载失败！检查网络重试！");

@@ -1,6 +1,7 @@
 // The battle's ads through the real scene: the tenfold points on the rewarded event, the
-// second life on a rewarded close, one interstitial attempt per end of battle, the notice
-// when no video is loaded, and the shared video after the switch from the hub.
+// second life on a rewarded close, one interstitial attempt per end of battle, a video refused
+// over another ad, the notice when no video is loaded, and the shared video after the switch
+// from the hub.
 #include <gtest/gtest.h>
 
 #include "ad_run.h"
@@ -107,6 +108,27 @@ TEST(AdsBattle, AClosedInterstitialHasTheNextOneLoadedAhead) {
   r.script("ads close\nframes 70");
   EXPECT_TRUE(Game::share()->interstitial->isLoaded());
   EXPECT_EQ(r.counts().interstitialLoads, 2);
+}
+
+TEST(AdsBattle, AVideoControlPressedOverTheInterstitialChangesNothingAndTheMusicPlaysOn) {
+  AdRun r({{"first_game", 1}});
+  r.script("frames 70");
+  Game& game = *Game::share();
+  Main::game_get_xiuwei = 30;
+  game.dealEnd(true);
+  ASSERT_EQ(r.shown(), Kind::Interstitial);
+  r.script("click canvas/ui_end/btn_video\nframes 1");
+  EXPECT_EQ(r.shown(), Kind::Interstitial) << "one ad at a time";
+  EXPECT_EQ(r.counts().rewardedShows, 0);
+  EXPECT_TRUE(r.music());
+  EXPECT_TRUE(r.ads().network().rewardBasedVideo().isLoaded()) << "kept for the next press";
+  EXPECT_TRUE(r.notices("canvas/other2_layer").empty());
+  r.script("ads close\nframes 1\nclick canvas/ui_end/btn_video");
+  ASSERT_EQ(r.shown(), Kind::RewardedVideo);
+  EXPECT_FALSE(r.music());
+  r.script("ads reward\nframes 1\nads close\nframes 1");
+  EXPECT_EQ(game.temp_get_exp, 600);
+  EXPECT_TRUE(r.music());
 }
 
 TEST(AdsBattle, WithNoVideoLoadedAVideoControlShowsTheNoticeUnderTheBattlesOwnLayer) {
