@@ -12,6 +12,35 @@ namespace {
 constexpr std::array<int, 7> kItemUnlockLevel{3, 6, 9, 12, 15, 18, 21};
 
 Text& textOf(SceneObject& o) { return o.need<Text>("Text"); }
+
+/// Fills the end panel of level index `g`: the level badges, the points, the outcome, the
+/// pickup `next_item` still to unlock (none past 6) and the second-life control.
+void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_item) {
+  SceneObject& previous = panel.child("img_gk0");
+  SceneObject& link = panel.child("img_a0");
+  previous.setActive(false);
+  link.setActive(false);
+  if (g >= 1) {
+    previous.setActive(true);
+    link.setActive(true);
+    textOf(previous.child("txt")).text = std::to_string(g);
+  }
+  textOf(panel.child("img_gk1").child("txt")).text = std::to_string(g + 1);
+  textOf(panel.child("img_gk2").child("txt")).text = std::to_string(g + 2);
+  textOf(panel.child("txt_end")).text = "获得修为: " + std::to_string(points);
+  panel.child("img_end").need<Image>("Image").sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
+  SceneObject& item = panel.child("img_item");
+  item.setActive(false);
+  if (next_item <= 6) {
+    item.setActive(true);
+    textOf(item.child("txt_name")).text = Game::ITEM_NAME[next_item];
+    textOf(item.child("txt_info")).text = Game::ITEM_INFO[next_item];
+    textOf(item.child("txt_ts")).text = "第" + std::to_string(kItemUnlockLevel[next_item]) + "关解锁";
+    item.child("img").need<Image>("Image").sprite = loadSprite("item" + std::to_string(next_item));
+  }
+  // A second life after a victory would pay the victory twice: offer it only after a defeat.
+  panel.child("btn_relive").setActive(!t_win);
+}
 }  // namespace
 
 void Game::dealEnd(bool t_win) {
@@ -20,39 +49,18 @@ void Game::dealEnd(bool t_win) {
   setTimeScale(0);
   ui_end->setActive(true);
   Main::playSound(t_win ? *as_win : *as_lose);
-  SceneObject& previous = ui_end->child("img_gk0");
-  SceneObject& link = ui_end->child("img_a0");
-  previous.setActive(false);
-  link.setActive(false);
-  if (g >= 1) {
-    previous.setActive(true);
-    link.setActive(true);
-    textOf(previous.child("txt")).text = std::to_string(g);
-  }
-  textOf(ui_end->child("img_gk1").child("txt")).text = std::to_string(g + 1);
-  textOf(ui_end->child("img_gk2").child("txt")).text = std::to_string(g + 2);
+  // Pay, save and advertise before the panel's parts are looked up: a part missing from the
+  // panel must not cost the player the points, the pickup or the ad.
   if (t_win) Main::game_get_xiuwei *= 2;
   temp_get_exp = Main::game_get_xiuwei;
-  textOf(ui_end->child("txt_end")).text = "获得修为: " + std::to_string(temp_get_exp);
-  ui_end->child("img_end").need<Image>("Image").sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
-  // A second life after a victory would pay the victory twice: offer it only after a defeat.
-  ui_end->child("btn_relive").setActive(!t_win);
-
-  const int unlocked = static_cast<int>(std::count(Main::item_is_open.begin(), Main::item_is_open.end(), 1));
-  SceneObject& item = ui_end->child("img_item");
-  item.setActive(false);
-  if (unlocked <= 6) {
-    item.setActive(true);
-    textOf(item.child("txt_name")).text = ITEM_NAME[unlocked];
-    textOf(item.child("txt_info")).text = ITEM_INFO[unlocked];
-    textOf(item.child("txt_ts")).text = "第" + std::to_string(kItemUnlockLevel[unlocked]) + "关解锁";
-    item.child("img").need<Image>("Image").sprite = loadSprite("item" + std::to_string(unlocked));
-  }
+  // Pickups unlock in index order, so this is the next one to come or the one unlocked now.
+  const int next_item = static_cast<int>(std::count(Main::item_is_open.begin(), Main::item_is_open.end(), 1));
   if (t_win && g % 3 == 2 && g <= 20 && Main::item_is_open[g / 3] == 0) {
     Main::item_is_open[g / 3] = 1;
     Main::save("item_is_open" + std::to_string(g / 3), 1);
   }
   showInser();
+  showEndPanel(*ui_end, g, t_win, temp_get_exp, next_item);
 }
 
 void Game::btnEnd(int index) {

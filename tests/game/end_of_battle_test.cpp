@@ -1,5 +1,5 @@
 // The end panel: what it shows after a victory or a defeat, what leaving pays and saves,
-// the pickup that a victory unlocks, and the second life.
+// the pickup that a victory unlocks, a panel lacking a part, and the second life.
 #include <gtest/gtest.h>
 
 #include "battle/game.h"
@@ -74,6 +74,33 @@ TEST(EndOfBattle, WinningLevelThreeUnlocksTheFirstPickupOnce) {
   EXPECT_EQ(text(again, "canvas/ui_end/img_item/txt_name"), "凌波微步") << "the next one to come";
   EXPECT_EQ(text(again, "canvas/ui_end/img_item/txt_ts"), "第6关解锁");
   EXPECT_FALSE(again.prefs().hasKey("item_is_open1"));
+}
+
+TEST(EndOfBattle, APanelPartThatIsOnlyShownOrHiddenCannotCostThePointsThePickupOrTheAd) {
+  for (const char* part : {"btn_relive", "img_gk0", "img_item"}) {
+    SCOPED_TRACE(part);
+    GameRun run({{"first_game", 1}, {"game_gk_index", 2}, {"role_max_hp", 9}, {"total_gold", 0}});
+    run.run("frames 70");  // the interstitial has loaded
+    destroy(run.object(std::string("canvas/ui_end/") + part));
+    run.frames(1);
+    ASSERT_EQ(run.object("canvas/ui_end").findChild(part), nullptr);
+    Game& game = *Game::share();
+    for (SceneObject* e : run.tagged("enemy")) destroy(*e);  // no more kills, no more points
+    game.game_enemy_max_num = 0;
+    Main::game_get_xiuwei = 30;
+    game.game_kill_num = game.game_need_kill;
+    testing::internal::CaptureStderr();
+    run.steps(100);  // the clear countdown ends the battle
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(shown(run, "canvas/ui_end"));
+    EXPECT_NE(err.find(std::string("'") + part + "'"), std::string::npos) << err;
+    EXPECT_EQ(game.temp_get_exp, 60);
+    EXPECT_EQ(run.prefs().getInt("item_is_open0", -1), 1);
+    EXPECT_EQ(run.ads().counts().interstitialShows, 1);
+    run.run("click canvas/ui_end/btn_ok");
+    EXPECT_EQ(run.prefs().getInt("total_gold", -1), 60);
+    EXPECT_EQ(run.prefs().getInt("game_gk_index", -1), 3);
+  }
 }
 
 TEST(EndOfBattle, ADefeatUnlocksNothingAndAllSevenUnlockedHideTheNextPickup) {
