@@ -73,6 +73,10 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
     std::cerr << "wulin: " << e.what() << '\n';
   } catch (const ScriptError& e) {
     std::cerr << "wulin: " << e.what() << '\n';
+  } catch (const std::exception& e) {
+    // A defect, not a bad file or script: say so and fail loudly.
+    std::cerr << "wulin: internal error: " << e.what() << '\n';
+    return 70;
   }
   return 1;
 }

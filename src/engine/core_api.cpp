@@ -1,8 +1,10 @@
 // The game's engine services, served by the running engine.
 #include <cstdint>
 #include <iostream>
+#include <utility>
 
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace wl {
 
@@ -45,8 +47,23 @@ float randomRange(float lo, float hi) {
   return static_cast<float>(lo + (hi - lo) * unit);
 }
 
-void logDebug(const std::string& line) { std::cerr << line << '\n'; }
-void logError(const std::string& line) { std::cerr << "error: " << line << '\n'; }
+namespace {
+LogSink& sink() {
+  static LogSink s;
+  return s;
+}
+}  // namespace
+
+LogSink setLogSink(LogSink s) { return std::exchange(sink(), std::move(s)); }
+
+void logDebug(const std::string& line) {
+  if (sink()) sink()(LogLevel::Debug, line);
+  else std::cerr << line << '\n';
+}
+void logError(const std::string& line) {
+  if (sink()) sink()(LogLevel::Error, line);
+  else std::cerr << "error: " << line << '\n';
+}
 
 PreferenceStore& prefs() { return Engine::current().prefs(); }
 

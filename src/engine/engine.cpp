@@ -48,9 +48,9 @@ void Engine::guard(const std::function<void()>& call) {
   try {
     call();
   } catch (const Missing& e) {
+    // Only a missing object, template, sprite or reference stops an operation quietly;
+    // anything else is a defect and goes on up.
     logError(std::string("missing: ") + e.what());
-  } catch (const std::exception& e) {
-    logError(std::string("error: ") + e.what());
   }
 }
 

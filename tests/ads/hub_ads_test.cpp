@@ -4,6 +4,7 @@
 
 #include "ad_run.h"
 #include "hub/main.h"
+#include "support/error_lines.h"
 
 namespace wl::test {
 namespace {
@@ -63,6 +64,7 @@ TEST(AdsHub, ThePointsVideoPaysOnlyWhenTheServiceReportsItFinished) {
     AdRun r({{"total_gold", 10}}, "Main");
     r.script("frames 70\nclick canvas/btn_video");
     ASSERT_EQ(r.shown(), Kind::Video);
+    ExpectErrorLine failed("Failed");
     testing::internal::CaptureStderr();
     r.script(std::string("ads result ") + c.result + "\nframes 1");
     EXPECT_NE(testing::internal::GetCapturedStderr().find(c.log), std::string::npos);

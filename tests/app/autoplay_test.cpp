@@ -158,9 +158,10 @@ TEST_F(AutoplayRun, AMissingTemplateStopsOnlyTheOperationThatNeedsItAndTheBattle
   const auto assets = tmp.path() / "assets";
   std::filesystem::copy(WULIN_ASSETS, assets, std::filesystem::copy_options::recursive);
   std::filesystem::remove(assets / "Pre" / "dead_efx.json");
+  ExpectErrorLine missing("template 'Pre/dead_efx'");
   Outcome r = run({"--assets", assets.string(), "--scene", "Game", "--autoplay", "--seed", "1", "--dump"});
   ASSERT_EQ(r.exit, 0) << r.err;
-  EXPECT_THAT(r.err, HasSubstr("template 'Pre/dead_efx'"));
+  EXPECT_EQ(missing.seen(), 30) << "one line for each death's effect";
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won")) << "every kill still counts";
   EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为: 60");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "support/error_lines.h"
 #include "support/probe.h"
 
 namespace wl::test {
@@ -107,12 +108,14 @@ TEST_F(LifecycleTest, ASceneSwitchRequestClosesTheOldScenesControls) {
 }
 
 TEST_F(LifecycleTest, AMissingLookUpStopsOnlyTheOperationThatAsked) {
+  ExpectErrorLine missing("missing: object 'root' has no child 'nobody'");
   bool after = false;
   engine.guard([&] {
     engine.roots()[0]->child("nobody");
     after = true;
   });
   EXPECT_FALSE(after);
+  EXPECT_EQ(missing.seen(), 1) << "one line names what was missing";
   engine.runFrame(kFrame);  // the engine goes on
   engine.runFrame(kFrame);
   EXPECT_GT(count("root:fixed"), 0);

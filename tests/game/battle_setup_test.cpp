@@ -94,7 +94,8 @@ TEST_P(BossLevelTest, OpensWithTheBossAloneAndItsLineWithTimeStopped) {
 INSTANTIATE_TEST_SUITE_P(Levels, BossLevelTest,
                          ::testing::Values(BossLevel{9, 0, 0, 500}, BossLevel{19, 1, 1, 1000}, BossLevel{29, 0, 2, 1500},
                                            BossLevel{49, 2, 4, 2500}, BossLevel{59, 3, 5, 3000},
-                                           BossLevel{69, 3, 5, 3500}, BossLevel{79, 3, 5, 4000}));
+                                           BossLevel{69, 3, 5, 3500}, BossLevel{79, 3, 5, 4000}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.index + 1); });
 
 TEST(BattleSetup, ClosingTheOpeningLineStartsTheFightWithoutEndingIt) {
   GameRun run({{"first_game", 1}, {"game_gk_index", 9}});

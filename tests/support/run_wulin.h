@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/error_lines.h"
+
 namespace wl::test {
 
 struct Outcome {
@@ -32,7 +34,8 @@ inline std::string shellQuoted(const std::string& word) {
   return q + "'";
 }
 
-/// `scratch` holds the captured stderr while the command runs.
+/// `scratch` holds the captured stderr while the command runs. The binary's error lines
+/// count as the test's own: unexpected ones fail it.
 inline Outcome runWulin(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
   std::string command = shellQuoted(WULIN_BINARY);
   for (const auto& a : args) command += " " + shellQuoted(a);
@@ -47,6 +50,9 @@ inline Outcome runWulin(const std::vector<std::string>& args, const std::filesys
   run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream err(errFile);
   run.err.assign(std::istreambuf_iterator<char>(err), {});
+  const std::string mark = "error: ";
+  for (std::size_t start = 0, end; (end = run.err.find('\n', start)) != std::string::npos; start = end + 1)
+    if (run.err.compare(start, mark.size(), mark) == 0) noteErrorLine(run.err.substr(start + mark.size(), end - start - mark.size()));
   return run;
 }
 
