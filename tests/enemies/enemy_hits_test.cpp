@@ -5,6 +5,7 @@
 
 #include "enemies/enemy_field.h"
 #include "support/assets_copy.h"
+#include "support/error_lines.h"
 
 namespace wl::test {
 namespace {
@@ -145,14 +146,13 @@ TEST_F(EnemyHitsUnnumbered, AnArrowStillHurtsStunsAndKnocksBackWhenItsNumberIsMi
   Enemy& e = still(spawn(2, {kHero.x, kHero.y + 1.5f, kHero.z - 1.5f}));
   e.enemy_hp = 100;
   game().role_shoot_num = 1;
-  testing::internal::CaptureStderr();
+  ExpectErrorLine missing("template 'Pre/up_txt'");
   game().addPlayerBullet(0);  // straight up, into the enemy
   for (int i = 0; i < 30 && e.enemy_hp == 100; ++i) run.steps(1);
-  const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(e.enemy_hp, 90);
   EXPECT_TRUE(e.be_hiting);
   EXPECT_EQ(e.sp_efx->current(), "aid");
-  EXPECT_NE(err.find("'Pre/up_txt'"), std::string::npos) << err;
+  EXPECT_EQ(missing.seen(), 1);
   run.steps(1);
   EXPECT_GT(velocity(e).y, 0) << "knocked back, away from the hero below";
   EXPECT_NEAR(velocity(e).x, 0, 1e-5);

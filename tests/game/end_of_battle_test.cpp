@@ -5,6 +5,7 @@
 #include "battle/game.h"
 #include "hub/main.h"
 #include "support/battle.h"
+#include "support/error_lines.h"
 
 namespace wl::test {
 namespace {
@@ -89,11 +90,10 @@ TEST(EndOfBattle, APanelPartThatIsOnlyShownOrHiddenCannotCostThePointsThePickupO
     game.game_enemy_max_num = 0;
     Main::game_get_xiuwei = 30;
     game.game_kill_num = game.game_need_kill;
-    testing::internal::CaptureStderr();
+    ExpectErrorLine missing(std::string("has no child '") + part + "'");
     run.steps(100);  // the clear countdown ends the battle
-    const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(shown(run, "canvas/ui_end"));
-    EXPECT_NE(err.find(std::string("'") + part + "'"), std::string::npos) << err;
+    EXPECT_EQ(missing.seen(), 1);
     EXPECT_EQ(game.temp_get_exp, 60);
     EXPECT_EQ(run.prefs().getInt("item_is_open0", -1), 1);
     EXPECT_EQ(run.ads().counts().interstitialShows, 1);
