@@ -28,19 +28,19 @@ public:
   static std::array<std::string, 6> TALK_INFO_start, TALK_INFO_end;
 
   // Per-battle static state (reset at creation where it carries per-battle meaning).
-  static inline int game_enemy_num = 0;
-  static inline bool is_talk_end = false;
-  static inline int in_clear_state = 0;
-  static inline float counter_clear = 0;
-  static inline float game_fire_angle = 0;  ///< degrees; never reset, so the blades keep their angle
-  static inline int level_baoji = 0;
-  static inline int level_second_kill = 0;
-  static inline int level_bomb = 0;
-  static inline int level_shoot_dis = 0;
-  static inline float level_shoot_speed = 0;
+  static inline int game_enemy_num = 0;        ///< live enemies on the sprite layer, recounted every fixed step
+  static inline bool is_talk_end = false;      ///< the open dialogue: false the opening line, true the closing one
+  static inline int in_clear_state = 0;        ///< 0 running; 1 kill target reached, clear countdown running
+  static inline float counter_clear = 0;       ///< seconds of the clear countdown (ends past 1.0)
+  static inline float game_fire_angle = 0;     ///< degrees; never reset, so the blades keep their angle
+  static inline int level_baoji = 0;           ///< percent chance of a critical hit: 0 or 50
+  static inline int level_second_kill = 0;     ///< percent chance a hit kills an ordinary enemy outright: 0 or 30
+  static inline int level_bomb = 0;            ///< 1 when killed enemies may explode
+  static inline int level_shoot_dis = 0;       ///< world units of auto-aim reach: 5 or 50
+  static inline float level_shoot_speed = 0;   ///< seconds between volleys: 0.5 or 0.25
   static inline Game* instance = nullptr;
 
-  // Timed powers granted by pickups.
+  // Timed powers granted by pickups; each time counts seconds up to 5.
   bool role_wudi_state = false;
   float role_wudi_time = 0;
   bool role_baonu_state = false;
@@ -57,20 +57,20 @@ public:
   Ref<SceneObject> img_be_hit;
 
   bool is_win = false;
-  float role_be_hit_time = 0;
-  int boss_index = 0;
+  float role_be_hit_time = 0;  ///< seconds the hit flash has been shown (hidden at 0.1)
+  int boss_index = 0;          ///< boss kind of this level, 0-3: its template and portrait
   int video_index = 0;  ///< what the next rewarded video grants: 0 points, 1 second life, 10 nothing
   bool video_success1 = false;
   int game_need_kill = 0;
   int game_kill_num = 0;
-  int game_enemy_max_num = 0;
-  int kill_item_num = 0;
-  int game_role_atk = 0;
-  float counter_shoot = 0;
-  bool role_can_shoot = false;
-  int role_shoot_num = 0;
-  int temp_get_exp = 0;
-  int temp_add_enemy = 0;
+  int game_enemy_max_num = 0;  ///< ordinary enemies the loop has still to spawn
+  int kill_item_num = 0;       ///< kills since the last pickup dropped (one every tenth)
+  int game_role_atk = 0;       ///< damage of one arrow and of a killed enemy's explosion
+  float counter_shoot = 0;     ///< seconds since the last volley
+  bool role_can_shoot = false; ///< true while the joystick is idle
+  int role_shoot_num = 0;      ///< arrows per volley, 1-7
+  int temp_get_exp = 0;        ///< points the end panel offers
+  int temp_add_enemy = 0;      ///< enemies allowed alive at once: 5, one more per kill up to 10
 
   Ref<AudioSource> as_bg, as_dead, as_hit, as_item, as_shoot, as_addhp, as_win, as_lose;
 

@@ -38,31 +38,31 @@ public:
   static std::array<int, 8> SKILL_MAX_LV, OPEN_NEED;
 
   static inline int first_info = 0;
-  static inline int first_game = 0;
+  static inline int first_game = 0;    ///< 1 once the tutorial has been shown
   static inline int total_role_exp = 0;
-  static inline int total_gold = 0;
-  static inline int is_sound = 0;
-  static inline int hp_free_add = 0;
+  static inline int total_gold = 0;    ///< cultivation points (修为) to spend
+  static inline int is_sound = 0;      ///< 1 sound on, 0 off; every sound call checks it
+  static inline int hp_free_add = 0;   ///< hearts bought with videos so far, up to 5
   static inline bool is_boss_gk = false;
-  static inline int role_hp = 0;
-  static inline int role_max_hp = 0;
+  static inline int role_hp = 0;       ///< the hero's hearts now, 0 to role_max_hp
+  static inline int role_max_hp = 0;   ///< hearts at the start of a battle (the row shows at most 9)
   static inline int role_gong_atk = 0;
   static inline float role_gong_range = 0;
   static inline float role_gong_cd = 0;
-  static inline std::array<int, 7> item_is_open{};
-  static inline std::array<int, 8> role_skill_lv{};
-  static inline std::array<int, 8> role_skill_unlock{};
+  static inline std::array<int, 7> item_is_open{};       ///< by pickup kind 0-6: 1 once it can drop
+  static inline std::array<int, 8> role_skill_lv{};      ///< by skill 0-7: levels learned, up to SKILL_MAX_LV
+  static inline std::array<int, 8> role_skill_unlock{};  ///< by skill 0-7: 1 once opened
   static inline std::array<int, 4> gk_open{};
-  static inline int game_gk_index = 0;
+  static inline int game_gk_index = 0;  ///< 0-based index of the next level; the player sees it plus one
   static inline int game_first_lose = 0;
   static inline int chaping_num = 0;
-  static inline int game_get_xiuwei = 0;
+  static inline int game_get_xiuwei = 0;  ///< points earned in the current battle
   static inline Main* instance = nullptr;
 
   // Hub instance fields (references wired in the scene "Main").
   std::array<Ref<SceneObject>, 8> btnSkill;
   Ref<SceneObject> btn_open, ui_ts, ui_lv_up, other_layer, info_layer, hp_layer, gk_layer;
-  int select_skill_index = 0;
+  int select_skill_index = 0;  ///< the skill shown in the panel, 0-7
   int video_index = 0;  ///< what the next hub video grants: 0 one heart, 1 250 points
   Ref<Text> txt_money;
   Ref<AudioSource> as_bg, as_open;
