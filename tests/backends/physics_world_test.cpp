@@ -315,6 +315,31 @@ INSTANTIATE_TEST_SUITE_P(
                     FilterCase{"KinematicOverStaticTrigger", {kKin, true, 1, 0xFFFF}, {kStatic, true, 1, 0xFFFF}, false}),
     caseName<FilterCase>);
 
+// --- Solid bodies against a static box ---------------------------------------------------
+
+// A wall: a static solid box whose face is at x = 1. A solid circle of radius 0.3 heads into
+// it, pushed by a force each step or teleported a little further each step, as the game
+// moves its characters; either way it stops at the face and nothing is reported.
+TEST(PhysicsWorldSolid, ADynamicBodyStopsAtAStaticBoxHoweverItIsMoved) {
+  for (bool teleported : {false, true}) {
+    SCOPED_TRACE(teleported ? "teleported" : "pushed");
+    World w;
+    w.addShape(body(w, BodyType::Static, 2), box(1, 5, false, 1));
+    const BodyId mover = body(w, BodyType::Dynamic, 0);
+    w.addShape(mover, circle(0.3f, false, 2));
+    float x = 0, y = 0, angle = 0;
+    for (int step = 0; step < 100; ++step) {
+      if (teleported) w.setTransform(mover, x + 0.07f, y, 0);
+      else w.applyForce(mover, 200, 0);
+      w.step(kDt);
+      EXPECT_TRUE(w.events().empty());
+      w.position(mover, x, y, angle);
+    }
+    EXPECT_NEAR(x, 0.7f, 0.01f);
+    EXPECT_NEAR(y, 0, 1e-4f);
+  }
+}
+
 // --- Placement --------------------------------------------------------------------------
 
 TEST(PhysicsWorldPlacement, TeleportsEveryBodyTypeInDegrees) {
