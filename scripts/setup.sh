@@ -5,6 +5,7 @@ packages=(
   build-essential cmake pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
   libsdl2-dev
+  python3 python3-numpy vorbis-tools
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -9,7 +9,7 @@ import numpy as np
 
 from dsp import RATE
 
-OGG_QUALITY = "2"
+OGG_QUALITY = "1"  # about 80 kbit/s in stereo: the three loops stay near 1.4 MB
 
 
 def write_wav16(path, x, rng):
