@@ -34,15 +34,6 @@ def band(freqs, low, high, slope_octaves=1.0):
     return np.exp(-((below + above) / slope_octaves) ** 2)
 
 
-def peaks(freqs, bands):
-    """Gain curve from [centre Hz, gain dB, width in octaves] bumps (an equaliser)."""
-    f = np.maximum(freqs, 1.0)
-    total_db = np.zeros_like(f)
-    for centre, gain_db, width in bands:
-        total_db += gain_db * np.exp(-(np.log2(f / centre) / width) ** 2)
-    return 10.0 ** (total_db / 20.0)
-
-
 def decay(n, t60):
     """Exponential decay reaching -60 dB after t60 seconds."""
     return np.exp(seconds(n) * (-6.907755 / max(t60, 1e-4)))

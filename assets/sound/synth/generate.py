@@ -40,7 +40,7 @@ def main(argv):
         sys.stderr.write(__doc__)
         return 2
     source, output = argv[1], argv[2]
-    faults = (KeyError, TypeError, ValueError, OSError, subprocess.SubprocessError)
+    faults = (LookupError, TypeError, ValueError, AttributeError, OSError, subprocess.SubprocessError)
     try:
         instruments = read_json(INSTRUMENTS)
     except faults as e:

@@ -7,7 +7,7 @@ import numpy as np
 
 import levels
 import score
-from dsp import RATE, spectral_filter, peaks, decay, fade_edges
+from dsp import RATE, spectral_filter, decay, fade_edges
 from score import SourceError
 from voices import preset
 
@@ -75,8 +75,6 @@ def render(source, instruments, name):
     send = np.zeros((n, channels))
     for index, (track, p, render_track, events) in enumerate(parts):
         mono = render_track(events, p, seeded(name, index, "voice"), n)
-        if "eq" in track:
-            mono = spectral_filter(mono, lambda f: peaks(f, track["eq"]))
         level = p["level_db"] + track.get("gain_db", 0.0)
         placed = pan(mono * 10 ** (level / 20), track.get("pan", 0.0), channels)
         dry += placed
