@@ -1,7 +1,7 @@
 #pragma once
 // The battle's controller: the battle's state, its set-up, the fixed-step loop and waves,
 // dialogues, hit points and the end of the battle (src/battle), its shot operations
-// (src/shots) and its ad operations (src/ads). Every battle script reaches it by share().
+// (src/shots) and its ad operations (src/ads). Every battle script reaches it by battle().
 #include <array>
 #include <memory>
 #include <string>
@@ -18,6 +18,12 @@ namespace wl {
 class Game : public Component {
 public:
   static Game* share() { return instance; }
+  /// The running battle's controller; throws Missing where there is none (a battle object
+  /// cloned in the title or the hub), so that operation stops instead of crashing.
+  static Game& battle() {
+    if (!instance) throw Missing("no battle in this scene");
+    return *instance;
+  }
   ~Game() override {
     if (instance == this) instance = nullptr;
   }

@@ -26,7 +26,7 @@ void BulletEnemy::onTriggerEnter(SceneObject& other) {
   if (bullet_index != 100 || other.tag() != "role_hit") return;
   // Gone first: whatever the hit does to the hero, this shot cannot land twice.
   destroy(object());
-  Game::share()->sp_role->need<Role>("Role").beAttack(bullet_atk);
+  Game::battle().sp_role->need<Role>("Role").beAttack(bullet_atk);
 }
 
 }  // namespace wl

@@ -99,7 +99,7 @@ void Enemy::start() {
 
 void Enemy::fixedUpdate() {
   const float dt = fixedDeltaTime();
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   if (in_dead) {
     dead_time += dt;
     if (dead_time > kDyingTime) die();
@@ -145,7 +145,7 @@ void Enemy::fixedUpdate() {
 
 void Enemy::chase() {
   const Vec3 me = object().position();
-  const Vec3 hero = Game::share()->sp_role->position();
+  const Vec3 hero = Game::battle().sp_role->position();
   sp_angle = angleFrom(me, hero, false);
   // At equal x the enemy faces right.
   is_right = !(hero.x < me.x);
@@ -157,7 +157,7 @@ void Enemy::chase() {
 
 void Enemy::die() {
   dead_time = 0;
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   const Vec3 p = object().position();
   // Removal and the counters come before every call-out, so an effect, pickup or explosion
   // that fails cannot leave a dead enemy on the field to die and be counted again.
@@ -176,7 +176,7 @@ void Enemy::die() {
 
 void Enemy::beAttack(float atk_angle, int atk_value) {
   if (in_dead || be_hiting) return;
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   const bool instantKill = Game::level_second_kill >= 1 && randomRange(0, 100) < Game::level_second_kill;
   int shown = 0, style = 2;  // the instant-kill label
   if (!is_boss && (instantKill || game.role_baonu_state)) {
@@ -264,7 +264,7 @@ void Enemy::OnAnimationEvent(const std::string& animation) {
 void Enemy::addBulletEnemy(int type) {
   if (type < kFirstShot || type >= kFirstShot + static_cast<int>(kShots.size())) return;
   const Shot& shot = kShots[static_cast<std::size_t>(type - kFirstShot)];
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   const Vec3 p = object().position();
   SceneObject& bullet = instantiate(loadTemplate(shot.templ), {p.x, p.y + 0.6f, p.z - 0.1f}, 0);
   bullet.setParent(game.sp_layer.ptr(), false);

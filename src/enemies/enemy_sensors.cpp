@@ -39,7 +39,7 @@ void EnemyBody::onTriggerStay(SceneObject& other) {
   Enemy& e = owner(sp_enemy);
   if (!isHero(other) || e.is_boss || !e.atk_ing || e.is_atk_role) return;
   e.is_atk_role = true;
-  Game::share()->sp_role->need<Role>("Role").beAttack(e.enemy_atk);
+  Game::battle().sp_role->need<Role>("Role").beAttack(e.enemy_atk);
 }
 
 }  // namespace wl

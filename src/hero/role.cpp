@@ -53,7 +53,7 @@ void Role::turnLeft(bool is_left) { sp_efx->setFlip(is_left); }
 
 void Role::fixedUpdate() {
   const float dt = fixedDeltaTime();
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   if (in_dead) {
     dead_time += dt;
     if (dead_time > 0.5f) {
@@ -113,7 +113,7 @@ void Role::dealATK() {
 }
 
 void Role::beAttack(int /*t_atk: every accepted hit costs one heart*/) {
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   if (game.role_wudi_state) return;
   hiting_time = 0;
   be_hiting = true;
@@ -123,7 +123,7 @@ void Role::beAttack(int /*t_atk: every accepted hit costs one heart*/) {
 }
 
 void Role::addRoleHp() {
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   Main::playSound(*game.as_addhp);
   game.roleAddHp(1);
   efx_add_hp->object().setActive(true);

@@ -29,7 +29,7 @@ void Bullet::fixedUpdate() {
 void Bullet::onTriggerEnter(SceneObject& other) {
   Enemy* enemy = enemyHitThrough(other);
   if (!enemy) return;
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   switch (bullet_type) {
     case kArrow:
       game.addEfx("hit_efx", object().position(), 0);

@@ -13,7 +13,7 @@ Enemy* enemyHitThrough(const SceneObject& area) {
 
 void hitFromHero(Enemy& enemy, int atk) {
   // Both sit on the sprite layer, so their local positions share one frame.
-  const Vec3 hero = Game::share()->sp_role->localPosition();
+  const Vec3 hero = Game::battle().sp_role->localPosition();
   enemy.beAttack(angleFrom(hero, enemy.object().localPosition(), false), atk);
 }
 

@@ -18,7 +18,7 @@ void Item::initItem(int index) {
 void Item::onTriggerEnter(SceneObject& other) {
   if (other.tag() != "role" || taken) return;
   taken = true;
-  Game& game = *Game::share();
+  Game& game = Game::battle();
   Main::playSound(*game.as_item);
   const Vec3 centre = object().localPosition();
   switch (item_index) {
