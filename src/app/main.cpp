@@ -39,7 +39,9 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
     std::vector<ScriptCommand> commands;
     if (o.script) {
       std::ifstream in(*o.script);
-      if (!in) {
+      std::error_code ec;
+      // A folder opens as a stream that reads nothing, which would run as an empty script.
+      if (!in || std::filesystem::is_directory(*o.script, ec)) {
         std::cerr << "wulin: cannot read script " << o.script->string() << '\n';
         return 2;
       }

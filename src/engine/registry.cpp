@@ -29,10 +29,20 @@ const ClassInfo* Registry::classOf(const Component& c) const {
 
 namespace codec {
 
+std::string quote(const std::string& text) {
+  constexpr std::size_t kShown = 60;
+  if (text.size() <= kShown) return "'" + text + "'";
+  std::size_t cut = kShown;
+  // Not inside a UTF-8 sequence: the message stays valid text.
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + text.substr(0, cut) + "...' (" + std::to_string(text.size()) + " bytes)";
+}
 int parseInt(const std::string& t) {
   int v = 0;
   auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size()) throw std::invalid_argument("'" + t + "' is not an integer");
+  if (ec == std::errc::result_out_of_range && end == t.data() + t.size())
+    throw std::invalid_argument(quote(t) + " is out of range");
+  if (ec != std::errc() || end != t.data() + t.size()) throw std::invalid_argument(quote(t) + " is not an integer");
   return v;
 }
 float parseFloat(const std::string& t) {
@@ -40,14 +50,16 @@ float parseFloat(const std::string& t) {
     std::size_t used = 0;
     float v = std::stof(t, &used);
     if (used == t.size() && std::isfinite(v)) return v;
+  } catch (const std::out_of_range&) {
+    throw std::invalid_argument(quote(t) + " is out of range");
   } catch (const std::exception&) {
   }
-  throw std::invalid_argument("'" + t + "' is not a number");
+  throw std::invalid_argument(quote(t) + " is not a number");
 }
 bool parseBool(const std::string& t) {
   if (t == "true" || t == "1") return true;
   if (t == "false" || t == "0") return false;
-  throw std::invalid_argument("'" + t + "' is not true or false");
+  throw std::invalid_argument(quote(t) + " is not true or false");
 }
 Json objectPath(const SceneObject* o) { return o ? Json(o->path()) : Json(); }
 

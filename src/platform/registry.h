@@ -61,6 +61,8 @@ struct ClassInfo {
 // ---- how each kind of field value is read, written and shown ----
 
 namespace codec {
+/// `text` in single quotes for a message, cut when long so one token cannot flood the log.
+std::string quote(const std::string& text);
 int parseInt(const std::string& text);
 float parseFloat(const std::string& text);
 bool parseBool(const std::string& text);

@@ -77,12 +77,45 @@ TEST_F(HeadlessRunner, ABadCommandNamesItsLineAndFails) {
       {"call Game:Game.btnEnd\n", "run.script:1: btnEnd takes one argument"},
       {"spawn Pre/ghost 0 0\n", "run.script:1: template 'Pre/ghost'"},
       {"frames\n", "run.script:1: 'frames' takes 1 argument"},
+      {"frames 1\nseconds 1e30\n", "run.script:2: 1e30 seconds is out of range"},
+      {"frames 99999999999\n", "run.script:1: '99999999999' is out of range"},
+      {"frames 1\nstick 1e50 0\n", "run.script:2: '1e50' is out of range"},
+      {"frames 1 #wait\n", "run.script:1: 'frames' takes 1 argument"},
   };
   for (auto& c : cases) {
     Outcome r = run({"--scene", "Game", "--script", script(c.text)});
     EXPECT_NE(r.exit, 0) << c.text;
     EXPECT_THAT(r.err, HasSubstr(c.message)) << c.text;
   }
+}
+
+TEST_F(HeadlessRunner, AnOversizedLineOrTokenIsCutInTheMessage) {
+  const std::string huge(200000, 'x');
+  for (const std::string& text : {"frames 1\n" + huge + "\n", "frames 1\nclick " + huge + "\n"}) {
+    Outcome r = run({"--scene", "Game", "--script", script(text)});
+    EXPECT_NE(r.exit, 0);
+    EXPECT_THAT(r.err, HasSubstr("run.script:2: "));
+    EXPECT_LT(r.err.size(), 1000u) << "the message repeats the long token";
+  }
+}
+
+TEST_F(HeadlessRunner, AScriptThatIsAFolderIsRefused) {
+  std::filesystem::create_directories(tmp.path() / "scripts");
+  Outcome r = run({"--scene", "Game", "--script", (tmp.path() / "scripts").string()});
+  EXPECT_EQ(r.exit, 2);
+  EXPECT_THAT(r.err, HasSubstr("cannot read script " + (tmp.path() / "scripts").string()));
+}
+
+TEST_F(HeadlessRunner, CommentsStartALineOrFollowABlankAndIdsKeepTheirHash) {
+  const auto first = run({"--scene", "Game", "--frames", "1", "--dump"}).dumps();
+  ASSERT_EQ(first.size(), 1u);
+  const std::string id = std::to_string((*objectAt(first[0], "canvas/ui_teach/btn_close"))["id"].get<int>());
+  std::filesystem::remove_all(tmp.path() / "data");
+  Outcome r = run({"--scene", "Game", "--script",
+                   script("# the tutorial first\n  # indented\nframes 1 # one frame\nclick #" + id +
+                          "\t# by id\nframes 1\ndump\n")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ((*objectAt(r.dumps().at(0), "canvas/ui_teach"))["active"], false);
 }
 
 TEST_F(HeadlessRunner, AClickOnAnInactiveButtonIsReportedAndIgnored) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "engine/dump.h"
@@ -9,8 +10,19 @@
 
 namespace wl {
 
+namespace {
+
+constexpr std::size_t kMaxLineBytes = 4096;  // far above any real command
+constexpr std::size_t kMaxMessageBytes = 400;
+
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+}  // namespace
+
 void ScriptCommand::fail(const std::string& why) const {
-  throw ScriptError(file + ":" + std::to_string(line) + ": " + why);
+  // Tokens are quoted cut already; this bounds what several of them add up to.
+  const std::string shown = why.size() > kMaxMessageBytes ? why.substr(0, kMaxMessageBytes) + "..." : why;
+  throw ScriptError(file + ":" + std::to_string(line) + ": " + shown);
 }
 
 namespace {
@@ -40,7 +52,7 @@ void splitMember(const ScriptCommand& c, const std::string& text, std::string& p
   const std::string rest = colon == std::string::npos ? text : text.substr(colon + 1);
   path = colon == std::string::npos ? "" : text.substr(0, colon);
   const auto dot = rest.rfind('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) c.fail("expected Class.name in '" + text + "'");
+  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size()) c.fail("expected Class.name in " + codec::quote(text));
   cls = rest.substr(0, dot);
   member = rest.substr(dot + 1);
 }
@@ -52,7 +64,9 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
   addCommand("seconds", 1, 1, [this](const ScriptCommand& c) {
     const float t = number(c, 1);
     if (t < 0) c.fail("a time cannot be negative");
-    runFrames(std::lround(t / kFrameSeconds));
+    const double frames = std::round(static_cast<double>(t) / kFrameSeconds);
+    if (frames > std::numeric_limits<int>::max()) c.fail(c.words[1] + " seconds is out of range");
+    runFrames(static_cast<long>(frames));
   });
   addCommand("dump", 0, 0, [this](const ScriptCommand&) { dump(); });
   addCommand("click", 1, 1, [this](const ScriptCommand& c) {
@@ -77,23 +91,23 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
     std::string path, cls, field;
     splitMember(c, c.words[1], path, cls, field);
     const ClassInfo* info = engine_.registry().find(cls);
-    if (!info) c.fail("no class '" + cls + "'");
+    if (!info) c.fail("no class " + codec::quote(cls));
     try {
       if (path.empty()) {
         const FieldInfo* f = info->staticField(field);
-        if (!f) c.fail("no static field '" + cls + "." + field + "'");
+        if (!f) c.fail("no static field " + codec::quote(cls + "." + field));
         f->set(nullptr, c.words[2]);
         return;
       }
       const FieldInfo* f = info->field(field);
-      if (!f) c.fail("no field '" + cls + "." + field + "'");
+      if (!f) c.fail("no field " + codec::quote(cls + "." + field));
       SceneObject& o = findObject(c, path, true);
       for (auto& comp : o.components())
         if (engine_.registry().classOf(*comp) == info) {
           f->set(comp.get(), c.words[2]);
           return;
         }
-      c.fail("object '" + path + "' has no " + cls);
+      c.fail("object " + codec::quote(path) + " has no " + cls);
     } catch (const std::invalid_argument& e) {
       c.fail(e.what());
     }
@@ -104,7 +118,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
     if (path.empty()) c.fail("expected PATH:Class.operation");
     const ClassInfo* info = engine_.registry().find(cls);
     const OpInfo* op = info ? info->op(name) : nullptr;
-    if (!op) c.fail("no operation '" + cls + "." + name + "'");
+    if (!op) c.fail("no operation " + codec::quote(cls + "." + name));
     int arg = 0;
     if (op->arity == 1) {
       if (c.words.size() != 3) c.fail(name + " takes one argument");
@@ -124,7 +138,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
         engine_.guard([op, self, arg] { op->call(*self, arg); });
         return;
       }
-    c.fail("object '" + path + "' has no " + cls);
+    c.fail("object " + codec::quote(path) + " has no " + cls);
   });
   addCommand("spawn", 3, 4, [this](const ScriptCommand& c) {
     const float x = number(c, 2), y = number(c, 3);
@@ -143,18 +157,49 @@ void ScriptRunner::addCommand(const std::string& word, int minArgs, int maxArgs,
   commands_[word] = Entry{minArgs, maxArgs, std::move(h)};
 }
 
+namespace {
+
+// One line without its end, read only up to the limit so an endless line costs no memory;
+// false when the input is used up.
+bool readLine(std::istream& in, std::string& text, const ScriptCommand& where) {
+  text.clear();
+  std::streambuf* buffer = in.rdbuf();
+  int c = EOF;
+  while (buffer && (c = buffer->sbumpc()) != EOF && c != '\n') {
+    if (text.size() == kMaxLineBytes) where.fail("the line is longer than " + std::to_string(kMaxLineBytes) + " bytes");
+    text.push_back(static_cast<char>(c));
+  }
+  return c == '\n' || !text.empty();
+}
+
+// A comment starts at a '#' that opens the line, or that stands after a blank with a blank or the
+// end of the line after it; "#12" names an object.
+void dropComment(std::string& text) {
+  const std::size_t first = text.find_first_not_of(" \t\r");
+  if (first != std::string::npos && text[first] == '#') {
+    text.clear();
+    return;
+  }
+  for (std::size_t i = 1; i < text.size(); ++i)
+    if (text[i] == '#' && blank(text[i - 1]) && (i + 1 == text.size() || blank(text[i + 1]))) {
+      text.erase(i);
+      return;
+    }
+}
+
+}  // namespace
+
 std::vector<ScriptCommand> ScriptRunner::parse(std::istream& in, const std::string& file) const {
   std::vector<ScriptCommand> out;
   std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    if (auto hash = text.find('#'); hash != std::string::npos && (hash == 0 || std::isspace(static_cast<unsigned char>(text[hash - 1]))))
-      text.erase(hash);
+  for (int line = 1; readLine(in, text, ScriptCommand{file, line, {}}); ++line) {
+    dropComment(text);
     ScriptCommand c{file, line, {}};
     std::istringstream words(text);
     for (std::string w; words >> w;) c.words.push_back(w);
     if (c.words.empty()) continue;
     auto it = commands_.find(c.words[0]);
-    if (it == commands_.end()) c.fail("unknown command '" + c.words[0] + "'");
+    if (it == commands_.end()) c.fail("unknown command " + codec::quote(c.words[0]));
     const int args = static_cast<int>(c.words.size()) - 1;
     if (args < it->second.minArgs || args > it->second.maxArgs)
       c.fail("'" + c.words[0] + "' takes " + std::to_string(it->second.minArgs) +
@@ -183,11 +228,11 @@ SceneObject& ScriptRunner::findObject(const ScriptCommand& c, const std::string&
     try {
       id = codec::parseInt(path.substr(1));
     } catch (const std::invalid_argument&) {
-      c.fail("'" + path + "' is not an object id");
+      c.fail(codec::quote(path) + " is not an object id");
     }
     for (SceneObject* o : all)
       if (o->id() == id && !o->destroyed()) return *o;
-    c.fail("no object with id " + path.substr(1));
+    c.fail("no object with id " + codec::quote(path.substr(1)));
   }
   // Where several objects share a path, the one drawn on top (the last active one) wins.
   SceneObject* found = nullptr;
@@ -195,7 +240,7 @@ SceneObject& ScriptRunner::findObject(const ScriptCommand& c, const std::string&
     if (o->destroyed() || o->path() != path) continue;
     if (!found || (preferTop && (o->activeInHierarchy() || !found->activeInHierarchy()))) found = o;
   }
-  if (!found) c.fail("no object at '" + path + "'");
+  if (!found) c.fail("no object at " + codec::quote(path));
   return *found;
 }
 

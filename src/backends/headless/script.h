@@ -1,5 +1,5 @@
 #pragma once
-// The headless script: one command a line, '#' starts a comment. Drives a running engine
+// The headless script: one command a line, '#' starts a comment (see parse). Drives a running engine
 // at 60 frames a second of simulated time and prints dumps on the given stream.
 #include <functional>
 #include <istream>
@@ -33,7 +33,8 @@ public:
 
   ScriptRunner(Engine& engine, std::ostream& out);
 
-  /// Reads every command, checking words and numbers; throws ScriptError.
+  /// Reads every command, checking the words of each; throws ScriptError. A comment starts at a
+  /// '#' that opens the line or stands alone after a blank ("frames 3 # wait"), so "#12" is an id.
   std::vector<ScriptCommand> parse(std::istream& in, const std::string& file) const;
   void run(const ScriptCommand& c);
   void runFrames(long frames);
