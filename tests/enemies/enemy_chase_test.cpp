@@ -138,6 +138,7 @@ TEST_F(EnemyAttack, BodyContactHurtsOncePerOrdinaryAttackAndNeverForABoss) {
   for (const Case c : {Case{false, 1}, Case{true, 0}}) {
     Main::role_hp = 9;
     Enemy& e = c.boss ? spawnBoss(0, {kHero.x + 0.5f, kHero.y, kHero.z}) : beside(2);
+    if (c.boss) e.enemy_index = 2;  // a kind that does not shoot: only its body could hurt
     for (int attack = 1; attack <= 2; ++attack) {
       int steps = 0;
       while (!e.atk_ing && steps++ < 120) run.steps(1);

@@ -69,13 +69,17 @@ TEST_F(EnemyShots, EachTypeLeavesFromAboveTheEnemyAimedAtTheHeroWithItsPush) {
   EXPECT_TRUE(shots().empty());
 }
 
-TEST_F(EnemyShots, OnlyBossesOfTheShootingKindsFireWhenTheirAttackCompletes) {
+TEST_F(EnemyShots, EachBossFiresItsOwnShotWhenItsAttackCompletesAndOnlyTheShootingKindsFire) {
   struct Case {
-    int boss;  // template: 0 and 1 are kinds 2 and 10, 2 and 3 are kinds 22 and 23
+    int boss;  // template: 0 to 3 are kinds 20 to 23
+    int kind;  // 0: the template's own
     const char* shot;
   };
-  for (const Case c : {Case{0, nullptr}, Case{1, nullptr}, Case{2, "bullet_e2"}, Case{3, "bullet_e3"}}) {
+  for (const Case c : {Case{0, 0, "bullet_e0"}, Case{1, 0, "bullet_e1"}, Case{2, 0, "bullet_e2"},
+                       Case{3, 0, "bullet_e3"}, Case{0, 2, nullptr}, Case{3, 10, nullptr}}) {
     Enemy& boss = still(spawnBoss(c.boss, {1.5f, -5, -10}));
+    if (c.kind) boss.enemy_index = c.kind;
+    EXPECT_EQ(boss.enemy_index, c.kind ? c.kind : 20 + c.boss);
     boss.atk_delay = 0;
     boss.enemyAct(1);
     EXPECT_TRUE(boss.atk_ing);
@@ -89,7 +93,7 @@ TEST_F(EnemyShots, OnlyBossesOfTheShootingKindsFireWhenTheirAttackCompletes) {
       EXPECT_EQ(onlyShot().name(), c.shot);
       destroy(onlyShot());
     } else {
-      EXPECT_TRUE(shots().empty()) << "boss " << c.boss;
+      EXPECT_TRUE(shots().empty()) << "boss " << c.boss << " of kind " << c.kind;
     }
     destroy(boss.object());
     run.frames(1);
