@@ -14,8 +14,9 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The window at the title; without a display the binary says so and plays the headless demo.
 run: build
-	$(BUILD)/wulin --headless --autoplay --battles 3 --data-dir $(BUILD)/run-data
+	$(BUILD)/wulin --data-dir $(BUILD)/run-data
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

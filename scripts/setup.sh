@@ -4,8 +4,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
-  libsdl2-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   python3 python3-numpy vorbis-tools
+  fonttools python3-fonttools fonts-lxgw-wenkai fonts-noto-cjk
+  xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

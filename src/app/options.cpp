@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <functional>
 #include <iostream>
 
 #include "app/ad_commands.h"
@@ -10,9 +11,10 @@ namespace wl {
 namespace {
 
 const char* kUsage =
-    "usage: wulin --headless [--scene NAME] [--seed S] [--data-dir DIR] [--frames N]\n"
-    "                        [--script FILE] [--dump] [--autoplay [--battles N]]\n"
-    "                        [--ads fill|empty] [--assets DIR]\n"
+    "usage: wulin [--headless] [--scene NAME] [--seed S] [--data-dir DIR] [--frames N]\n"
+    "             [--script FILE] [--dump] [--autoplay [--battles N]]\n"
+    "             [--ads fill|empty] [--assets DIR]\n"
+    "             [--media DIR] [--screenshot FILE] [--fullscreen] [--window WxH] [--unpaced]\n"
     "       wulin prefs list|get KEY|set KEY VALUE [--data-dir DIR]\n";
 
 template <class T> bool parseNumber(const std::string& text, T& out) {
@@ -50,14 +52,27 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       o.dump = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--unpaced") {
+      o.unpaced = true;
     } else if (a == "--scene" || a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seed" ||
-               a == "--frames" || a == "--battles" || a == "--ads") {
+               a == "--frames" || a == "--battles" || a == "--ads" || a == "--media" || a == "--screenshot" ||
+               a == "--window") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--scene") o.scene = *v;
       if (a == "--data-dir") o.dataDir = *v;
       if (a == "--assets") o.assets = *v;
       if (a == "--script") o.script = *v;
+      if (a == "--media") o.media = *v;
+      if (a == "--screenshot") o.screenshot = *v;
+      if (a == "--window") {
+        const auto x = v->find('x');
+        if (x == std::string::npos || !parseNumber(v->substr(0, x), o.windowWidth) ||
+            !parseNumber(v->substr(x + 1), o.windowHeight) || o.windowWidth < 1 || o.windowHeight < 1)
+          return fail("--window needs a size like 540x960, not '" + *v + "'");
+      }
       if (a == "--seed" && !parseNumber(*v, o.seed)) return fail("--seed needs a whole number, not '" + *v + "'");
       if (a == "--ads" && !(o.adsFillRate = ads::fillRateOf(*v))) return fail("--ads takes fill or empty, not '" + *v + "'");
       if (a == "--battles") {
@@ -78,22 +93,37 @@ std::optional<Options> parseOptions(int argc, char** argv) {
   return o;
 }
 
-std::optional<std::filesystem::path> findAssets(const Options& o, const char* argv0) {
+namespace {
+
+/// `name` beside the binary or above it (the build folder sits in the source tree; an
+/// installed binary sits in bin/ beside share/wulin/), else in the working directory.
+std::optional<std::filesystem::path> findBeside(const char* argv0, const std::string& name,
+                                                const std::function<bool(const std::filesystem::path&)>& usable) {
   namespace fs = std::filesystem;
-  auto usable = [](const fs::path& p) { return fs::exists(p / "project.json"); };
-  if (o.assets) return usable(*o.assets) ? std::optional(*o.assets) : std::nullopt;
   std::error_code ec;
   fs::path exe = fs::canonical("/proc/self/exe", ec);
   if (ec) exe = fs::absolute(argv0);
-  // Up from the binary: the source tree holds the build folder, an installed binary sits in
-  // bin/ beside share/wulin/.
   for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
-    for (const fs::path& candidate : {dir / "assets", dir / "share" / "wulin" / "assets"})
+    for (const fs::path& candidate : {dir / name, dir / "share" / "wulin" / name})
       if (usable(candidate)) return candidate;
     if (dir == dir.root_path()) break;
   }
-  if (usable(fs::current_path() / "assets")) return fs::current_path() / "assets";
+  if (usable(fs::current_path() / name)) return fs::current_path() / name;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> findAssets(const Options& o, const char* argv0) {
+  auto usable = [](const std::filesystem::path& p) { return std::filesystem::exists(p / "project.json"); };
+  if (o.assets) return usable(*o.assets) ? std::optional(*o.assets) : std::nullopt;
+  return findBeside(argv0, "assets", usable);
+}
+
+std::filesystem::path findMedia(const Options& o, const char* argv0) {
+  if (o.media) return *o.media;
+  auto usable = [](const std::filesystem::path& p) { return std::filesystem::is_directory(p); };
+  return findBeside(argv0, "media", usable).value_or(std::filesystem::path());
 }
 
 }  // namespace wl

@@ -18,6 +18,11 @@ struct Options {
   bool autoplay = false;
   std::optional<int> battles;
   std::optional<float> adsFillRate;  ///< --ads fill (1) or empty (0)
+  // The window.
+  std::optional<std::filesystem::path> media, screenshot;
+  bool fullscreen = false;
+  int windowWidth = 0, windowHeight = 0;  ///< --window WxH; 0 fits the desktop
+  bool unpaced = false;                   ///< frames as fast as they draw, not 60 a second
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;
 };
@@ -28,5 +33,9 @@ std::optional<Options> parseOptions(int argc, char** argv);
 /// The assets folder: --assets, else an "assets" or "share/wulin/assets" folder beside the
 /// binary or above it, else one in the working directory.
 std::optional<std::filesystem::path> findAssets(const Options& o, const char* argv0);
+
+/// The media folder (pictures, sounds, fonts) found the same way ("media", "share/wulin/media");
+/// empty when there is none, and then everything shows as placeholders and stays silent.
+std::filesystem::path findMedia(const Options& o, const char* argv0);
 
 }  // namespace wl

@@ -57,6 +57,16 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
       project_.masks[a] |= static_cast<std::uint16_t>(1u << b);
       project_.masks[b] |= static_cast<std::uint16_t>(1u << a);
     }
+    project_.tap_sound = p.value("tap_sound", "");
+    if (p.contains("sound_switch")) {
+      const Json& sw = p["sound_switch"];
+      project_.sound_switch = sw.at("field").get<std::string>();
+      project_.sound_saved = sw.value("saved", "");
+      const auto dot = project_.sound_switch.rfind('.');
+      const ClassInfo* cls = dot == std::string::npos ? nullptr : registry_.find(project_.sound_switch.substr(0, dot));
+      if (!cls || !cls->staticField(project_.sound_switch.substr(dot + 1)))
+        throw std::invalid_argument("sound_switch names no static field '" + project_.sound_switch + "'");
+    }
   } catch (const std::exception& e) {
     throw LoadError(pfile + ": " + e.what());
   }
@@ -74,6 +84,13 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
     if (!v.is_string()) throw LoadError(afile + ": sound '" + name + "': expected a file name");
     sounds_[name] = v.get<std::string>();
   }
+  if (!project_.tap_sound.empty() && !hasSound(project_.tap_sound))
+    throw LoadError(pfile + ": tap_sound: no sound named '" + project_.tap_sound + "' in " + afile);
+}
+
+std::string Assets::soundFile(const std::string& name) const {
+  auto it = sounds_.find(name);
+  return it == sounds_.end() ? "" : it->second;
 }
 
 const Sprite* Assets::sprite(const std::string& name) const {
@@ -85,21 +102,11 @@ const SkeletonDesc& Assets::skeleton(const std::string& name) {
   if (auto it = skeletons_.find(name); it != skeletons_.end()) return it->second;
   const std::string file = "skeletons/" + name + ".json";
   Json j = readJson(file);
-  SkeletonDesc desc;
-  if (!j.contains("animations") || !j["animations"].is_object())
-    throw LoadError(file + ": needs an object 'animations'");
-  for (auto& [anim, v] : j["animations"].items()) {
-    try {
-      AnimationDesc a;
-      a.duration = v.at("duration").get<float>();
-      a.repeat = v.value("repeat", 0);
-      if (!(a.duration > 0) || a.repeat < 0) throw std::invalid_argument("duration must be positive, repeat at least 0");
-      desc.animations[anim] = a;
-    } catch (const std::exception& e) {
-      throw LoadError(file + ": animation '" + anim + "': " + e.what());
-    }
+  try {
+    return skeletons_[name] = parseSkeleton(j, [this](const std::string& s) { return sprite(s) != nullptr; });
+  } catch (const std::exception& e) {
+    throw LoadError(file + ": " + e.what());
   }
-  return skeletons_[name] = std::move(desc);
 }
 
 ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std::string& parentPath) const {

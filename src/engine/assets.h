@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/rig.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -44,14 +45,6 @@ struct SceneData {
   std::vector<ObjectDesc> roots;
 };
 
-struct AnimationDesc {
-  float duration = 1;
-  int repeat = 0;  ///< default play count; 0 = forever
-};
-
-struct SkeletonDesc {
-  std::map<std::string, AnimationDesc> animations;
-};
 
 struct ProjectSettings {
   float fixed_step = 0.02f;
@@ -59,6 +52,11 @@ struct ProjectSettings {
   std::vector<std::string> layers{"default"};
   std::array<std::uint16_t, 16> masks{};  ///< per layer: the layers it meets (pairs listed under "collide")
   int layerIndex(const std::string& name) const;  ///< -1 when unknown
+  std::string tap_sound;  ///< the clip every button press plays, "" for none
+  /// The static field ("Class.field") that turns the engine's own sounds (taps, music that
+  /// starts with its scene) on at 1 and off otherwise; "" keeps them on. It starts with the
+  /// saved value under `sound_saved` (default 1), before any scene loads it.
+  std::string sound_switch, sound_saved;
 };
 
 class Assets {
@@ -70,6 +68,8 @@ public:
   const ProjectSettings& project() const { return project_; }
   const Sprite* sprite(const std::string& name) const;
   bool hasSound(const std::string& name) const { return sounds_.count(name) > 0; }
+  /// The sound's file relative to the media folder, or "".
+  std::string soundFile(const std::string& name) const;
   /// Cached after the first load; throws LoadError.
   const SkeletonDesc& skeleton(const std::string& name);
   std::shared_ptr<const TemplateData> templ(const std::string& path);

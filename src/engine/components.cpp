@@ -11,8 +11,20 @@
 
 namespace wl {
 
-void AudioSource::play() { playing = true; }
-void AudioSource::stop() { playing = false; }
+void AudioSource::play() {
+  playing = true;
+  Engine& e = Engine::current();
+  if (e.audio()) e.audio()->play(this, e.assets().soundFile(clip.name), loop, volume);
+}
+
+void AudioSource::stop() {
+  playing = false;
+  if (AudioOutput* out = Engine::current().audio()) out->stop(this);
+}
+
+void AudioSource::start() {
+  if (play_on_start && Engine::current().soundOn()) play();
+}
 
 void Joystick::drag(float x, float y) {
   if (!enabled) return;

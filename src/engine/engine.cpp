@@ -29,6 +29,25 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   ads_ = std::move(config.ads);
   random_.seed(config.seed);
   currentEngine = this;
+  const ProjectSettings& p = assets_->project();
+  if (!p.sound_switch.empty()) {
+    const auto dot = p.sound_switch.rfind('.');
+    const int saved = p.sound_saved.empty() ? 1 : prefs_->getInt(p.sound_saved, 1);
+    registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1))->set(nullptr, std::to_string(saved));
+  }
+}
+
+bool Engine::soundOn() const {
+  const std::string& sw = project().sound_switch;
+  if (sw.empty()) return true;
+  const auto dot = sw.rfind('.');
+  const Json v = registry_.find(sw.substr(0, dot))->staticField(sw.substr(dot + 1))->dump(nullptr);
+  return v.is_number() && v.get<double>() == 1;
+}
+
+void Engine::playSound(const std::string& clip) {
+  if (!audio_ || clip.empty() || !soundOn()) return;
+  audio_->play(this, assets_->soundFile(clip), false, 1);
 }
 
 Engine::~Engine() {
@@ -166,6 +185,7 @@ bool Engine::press(SceneObject& o, std::string& why) {
     if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
       Component* self = c.get();
       int arg = b->arg;
+      playSound(project().tap_sound);
       guard([op, self, arg] { op->call(*self, arg); });
       return true;
     }

@@ -13,6 +13,7 @@
 
 #include "engine/ad_services.h"
 #include "engine/assets.h"
+#include "engine/audio_output.h"
 #include "engine/object_builder.h"
 #include "platform/prefs.h"
 
@@ -80,6 +81,14 @@ public:
   /// The ad services, or nullptr; their events reach the game at the start of each frame.
   ads::AdServices* ads() { return ads_.get(); }
 
+  /// Where audio sources play, or nullptr (silent); not owned.
+  AudioOutput* audio() const { return audio_; }
+  void setAudio(AudioOutput* out) { audio_ = out; }
+  /// The project's sound switch is on (see ProjectSettings::sound_switch).
+  bool soundOn() const;
+  /// Plays a clip by name on the engine's own behalf (taps), when sound is on.
+  void playSound(const std::string& clip);
+
   /// Runs a call into game code; a Missing look-up stops it with one error line.
   void guard(const std::function<void()>& call);
 
@@ -107,6 +116,7 @@ private:
   std::unique_ptr<PhysicsSystem> physics_;
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
+  AudioOutput* audio_ = nullptr;
   std::mt19937 random_;
 
   std::string sceneName_, pendingScene_;

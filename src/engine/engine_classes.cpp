@@ -17,12 +17,23 @@ template <class T> void colliderFields(ClassBinder<T>& c) {
 }  // namespace
 
 void registerEngineClasses(Registry& r) {
-  r.add<Text>("Text").field("text", &Text::text).field("size", &Text::size).field("color", &Text::color);
+  r.add<Text>("Text")
+      .field("text", &Text::text)
+      .field("size", &Text::size)
+      .field("color", &Text::color)
+      .field("align", &Text::align)
+      .field("outline", &Text::outline)
+      .field("outline_width", &Text::outline_width)
+      .field("width", &Text::width)
+      .field("font", &Text::font);
   r.add<Image>("Image")
       .field("sprite", &Image::sprite)
       .field("fill", &Image::fill)
       .field("size", &Image::size)
-      .field("color", &Image::color);
+      .field("color", &Image::color)
+      .field("fill_from", &Image::fill_from)
+      .field("blocks_taps", &Image::blocks_taps);
+  r.add<Canvas>("Canvas").field("settings_button", &Canvas::settings_button);
   r.add<Button>("Button")
       .field("target", &Button::target)
       .field("handler", &Button::handler)
@@ -33,7 +44,8 @@ void registerEngineClasses(Registry& r) {
       .field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
-      .field("playing", &AudioSource::playing);
+      .field("playing", &AudioSource::playing)
+      .field("play_on_start", &AudioSource::play_on_start);
   r.add<SkeletonAnimation>("SkeletonAnimation")
       .field("skeleton", &SkeletonAnimation::skeleton)
       .field("animation", &SkeletonAnimation::animation)
@@ -44,6 +56,8 @@ void registerEngineClasses(Registry& r) {
       .field("speed_x", &Joystick::speed_x)
       .field("speed_y", &Joystick::speed_y)
       .field("radius", &Joystick::radius)
+      .field("dead_zone", &Joystick::dead_zone)
+      .field("touch_top", &Joystick::touch_top)
       .field("is_dragged", &Joystick::is_dragged)
       .field("axis_x", &Joystick::axis_x)
       .field("axis_y", &Joystick::axis_y);

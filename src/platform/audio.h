@@ -15,6 +15,9 @@ public:
   bool loop = false;
   float volume = 1;
   bool playing = false;  ///< shown in the dump; a clip without loop stops being "playing" only on stop()
+  bool play_on_start = false;  ///< starts with its scene (music no code plays), if sound is on
+
+  void start() override;
 };
 
 }  // namespace wl

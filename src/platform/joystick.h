@@ -17,6 +17,10 @@ public:
   bool enabled = false;  ///< input is taken only while enabled
   float speed_x = 1, speed_y = 1;
   float radius = 120;    ///< pixels of travel of the knob
+  float dead_zone = 0.12f;  ///< part of the radius in which the knob asks for no movement
+  /// Canvas y (pixels, up from the centre) below which a touch outside controls places the
+  /// joystick under the finger.
+  float touch_top = 0;
   bool is_dragged = false;
   float axis_x = 0, axis_y = 0;
   float delta_x = 0, delta_y = 0;

@@ -6,12 +6,17 @@
 
 namespace wl {
 
-/// A line of text (UI or world space).
+/// A line of text (UI or world space), anchored at its object's position.
 class Text : public Component {
 public:
   std::string text;
   int size = 32;                  ///< pixel height of a line
   std::string color = "#ffffff";
+  std::string align = "center";   ///< "left", "center" or "right" of the anchor
+  std::string outline;            ///< outline colour, "" for none
+  int outline_width = 2;          ///< pixels
+  int width = 0;                  ///< wraps lines longer than this many pixels; 0 never wraps
+  std::string font;               ///< "brush" or "sans"; "" picks brush for large sizes
 };
 
 /// An image showing a sprite; `fill` (0..1) crops it for bars.
@@ -21,6 +26,8 @@ public:
   float fill = 1;
   Vec2 size{};  ///< drawn size in pixels; in the world, 100 pixels make one unit
   std::string color = "#ffffff";
+  std::string fill_from = "left";  ///< the edge a partial fill keeps: left, right, bottom or top
+  bool blocks_taps = true;         ///< false for pictures a tap passes through (flashes, the joystick)
   /// Gives the image its sprite's own pixel size.
   void setNativeSize() { size = {sprite.width, sprite.height}; }
 };
@@ -34,6 +41,14 @@ public:
   int arg = 0;
   bool interactable = true;
   Vec2 size{};  ///< tap area in pixels
+};
+
+/// Marks the root of the UI: everything below it is drawn in pixels of the 720 x 1280
+/// portrait screen (origin at the centre, y up) on top of the world, in tree order.
+class Canvas : public Component {
+public:
+  /// The control that opens the settings panel: Escape and losing the window's focus press it.
+  SceneObject* settings_button = nullptr;
 };
 
 }  // namespace wl

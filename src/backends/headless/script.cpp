@@ -59,7 +59,7 @@ void splitMember(const ScriptCommand& c, const std::string& text, std::string& p
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out) {
+ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), controls_(engine) {
   addCommand("frames", 1, 1, [this](const ScriptCommand& c) { runFrames(count(c, 1)); });
   addCommand("seconds", 1, 1, [this](const ScriptCommand& c) {
     const float t = number(c, 1);
@@ -73,6 +73,11 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
     std::string why;
     if (!engine_.press(findObject(c, c.words[1], true), why))
       std::cerr << c.file << ":" << c.line << ": click ignored: " << why << '\n';
+  });
+  addCommand("tap", 2, 2, [this](const ScriptCommand& c) {
+    const float x = number(c, 1), y = number(c, 2);
+    if (x < 0 || y < 0 || x > kCanvasWidth || y > kCanvasHeight) c.fail("a tap lies on the 720 x 1280 screen");
+    controls_.tap({x, y}, buildDrawList(engine_, controls_.look()));
   });
   addCommand("stick", 2, 2, [this](const ScriptCommand& c) {
     const float x = number(c, 1), y = number(c, 2);
@@ -213,10 +218,34 @@ std::vector<ScriptCommand> ScriptRunner::parse(std::istream& in, const std::stri
 void ScriptRunner::run(const ScriptCommand& c) { commands_.at(c.words[0]).run(c); }
 
 void ScriptRunner::runFrames(long frames) {
-  for (long i = 0; i < frames; ++i) {
-    if (beforeFrame) beforeFrame();
-    engine_.runFrame(kFrameSeconds);
+  if (stepping_) {
+    pending_ += frames;
+    return;
   }
+  for (long i = 0; i < frames; ++i) runOneFrame();
+}
+
+void ScriptRunner::runOneFrame() {
+  controls_.beforeFrame();
+  if (beforeFrame) beforeFrame();
+  engine_.runFrame(kFrameSeconds);
+}
+
+void ScriptRunner::start(std::vector<ScriptCommand> script) {
+  script_ = std::move(script);
+  cursor_ = 0;
+  pending_ = 0;
+  stepping_ = true;
+}
+
+bool ScriptRunner::step() {
+  while (pending_ == 0) {
+    if (cursor_ >= script_.size()) return false;
+    run(script_[cursor_++]);
+  }
+  --pending_;
+  runOneFrame();
+  return true;
 }
 
 void ScriptRunner::dump() { out_ << dumpState(engine_).dump() << std::endl; }

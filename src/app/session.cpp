@@ -1,0 +1,99 @@
+#include "app/session.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/ad_commands.h"
+#include "backends/sqlite/sqlite_preference_store.h"
+#include "game/game_classes.h"
+
+namespace wl {
+
+namespace {
+constexpr long kAutoplayFrameLimit = 60L * 60 * 10;
+}
+
+int runGuarded(const std::function<int()>& run) {
+  try {
+    return run();
+  } catch (const LoadError& e) {
+    std::cerr << "wulin: " << e.what() << '\n';
+  } catch (const ScriptError& e) {
+    std::cerr << "wulin: " << e.what() << '\n';
+  } catch (const CannotReadScript& e) {
+    std::cerr << "wulin: " << e.what() << '\n';
+    return 2;
+  } catch (const std::exception& e) {
+    // A defect, not a bad file or script: say so and fail loudly.
+    std::cerr << "wulin: internal error: " << e.what() << '\n';
+    return 70;
+  }
+  return 1;
+}
+
+Session::Session(const Options& o, const std::filesystem::path& assets, bool endless) : options_(o), endless_(endless) {
+  std::string problem;
+  auto store = openPreferenceStore(o.dataDir.value_or(defaultDataDir()), problem);
+  if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
+  auto offlineAds = std::make_unique<ads::OfflineAds>();
+  ads_ = offlineAds.get();
+  if (o.adsFillRate) ads_->settings().fillRate = *o.adsFillRate;
+  engine_ = std::make_unique<Engine>(EngineConfig{assets, o.seed, std::move(store), std::move(offlineAds)}, registerGameClasses);
+  runner_ = std::make_unique<ScriptRunner>(*engine_, std::cout);
+  ads::addAdScriptCommands(*runner_, *ads_);
+  autoplay_ = std::make_unique<Autoplay>(*engine_, *ads_);
+  autoplay_->setEnabled(o.autoplay);
+  autoplay_->playBattles(o.battles.value_or(0));
+  runner_->beforeFrame = [this] { autoplay_->beforeFrame(); };
+  runner_->addCommand("autoplay", 1, 1, [this](const ScriptCommand& c) {
+    if (c.words[1] != "on" && c.words[1] != "off") c.fail("autoplay takes on or off");
+    autoplay_->setEnabled(c.words[1] == "on");
+  });
+  if (o.script) {
+    std::ifstream in(*o.script);
+    std::error_code ec;
+    // A folder opens as a stream that reads nothing, which would run as an empty script.
+    if (!in || std::filesystem::is_directory(*o.script, ec)) throw CannotReadScript("cannot read script " + o.script->string());
+    runner_->start(runner_->parse(in, o.script->string()));
+    scripted_ = true;
+  }
+  if (o.battles) limit_ = o.frames.value_or(kAutoplayFrameLimit * *o.battles);
+  else if (o.autoplay) limit_ = o.frames.value_or(kAutoplayFrameLimit);
+  else limit_ = o.frames.value_or(0);
+  const std::string scene = o.scene.value_or(engine_->project().start_scene);
+  beforeOpeningScene(scene);
+  engine_->openScene(scene);
+}
+
+bool Session::frame() {
+  if (scripted_) return runner_->step();
+  if (options_.battles) {
+    // The whole game, battle after battle, until the last one's points are back in the hub.
+    if (frames_ >= limit_ || autoplay_->finished()) return false;
+  } else if (options_.autoplay) {
+    // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
+    if (frames_ >= limit_ || autoplay_->endPanelShown() || !autoplay_->stuck().empty()) return false;
+  } else if (!(endless_ && !options_.frames) && frames_ >= limit_) {
+    return false;
+  }
+  ++frames_;
+  runner_->runFrames(1);
+  return true;
+}
+
+void Session::finish() {
+  if (scripted_) {
+    // A script says itself what it wants to see.
+  } else if (options_.battles) {
+    if (!autoplay_->stuck().empty()) std::cerr << "wulin: autoplay stopped: " << autoplay_->stuck() << '\n';
+    std::cerr << "wulin: autoplay played " << autoplay_->battlesPlayed() << " battle(s); " << autoplay_->standing() << '\n';
+  } else if (options_.autoplay) {
+    if (autoplay_->endPanelShown()) std::cerr << "wulin: the battle ended: " << autoplay_->battleOutcome() << '\n';
+    if (!autoplay_->stuck().empty()) std::cerr << "wulin: autoplay stopped: " << autoplay_->stuck() << '\n';
+  }
+  if (options_.dump) runner_->dump();
+  std::cerr << "wulin: ran " << engine_->frame() << " frames (" << engine_->fixedSteps() << " fixed steps in scene "
+            << engine_->sceneName() << ", seed " << options_.seed << ")\n";
+}
+
+}  // namespace wl

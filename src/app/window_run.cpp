@@ -1,0 +1,81 @@
+#include "app/window_run.h"
+
+#include <ctime>
+#include <iostream>
+
+#include "app/ad_overlay.h"
+#include "app/frame_pacer.h"
+#include "app/session.h"
+#include "backends/sdl/mixer_output.h"
+#include "backends/sdl/sdl_window.h"
+#include "backends/sqlite/sqlite_preference_store.h"
+
+namespace wl {
+
+namespace {
+
+/// One frame at a time: the desktop loop calls frame() and paces; a browser's animation
+/// callback would call it alone.
+class WindowRun {
+public:
+  WindowRun(const Options& o, Session& session, SdlWindow& window)
+      : options_(o), session_(session), window_(window), overlay_(ads::adControls(session.ads().screen())) {
+    shown_ = draw();  // what a first click hits; drawn once the first frame has started the scene
+  }
+
+  /// False once the run is over or the player closed the window.
+  bool frame() {
+    Controls& controls = session_.runner().controls();
+    const WindowEvents events = window_.poll(controls, shown_, overlay_);
+    if (events.quit || !session_.frame()) return false;
+    shown_ = draw();
+    window_.present(shown_);
+    if (events.screenshot) saveScreenshot();
+    return true;
+  }
+
+private:
+  DrawList draw() {
+    DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look());
+    ads::drawAd(session_.ads().screen(), frame);
+    return frame;
+  }
+
+  void saveScreenshot() {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    const auto file = options_.dataDir.value_or(defaultDataDir()) / "screenshots" / (std::string("wulin-") + stamp + ".png");
+    if (window_.screenshot(file)) std::cerr << "wulin: screenshot " << file.string() << '\n';
+  }
+
+  const Options& options_;
+  Session& session_;
+  SdlWindow& window_;
+  Overlay overlay_;
+  DrawList shown_;
+};
+
+}  // namespace
+
+int runWindow(const Options& o, const std::filesystem::path& assets, const std::filesystem::path& media, std::string& why) {
+  MediaFiles files(media);
+  auto window = SdlWindow::open({o.fullscreen, o.windowWidth, o.windowHeight}, files, why);
+  if (!window) return kNoWindow;
+  auto audio = MixerOutput::open(files);
+  return runGuarded([&] {
+    Session session(o, assets, true);
+    session.engine().setAudio(audio.get());
+    WindowRun run(o, session, *window);
+    FramePacer pacer;
+    while (run.frame())
+      if (!o.unpaced) pacer.wait();
+    int status = 0;
+    if (o.screenshot && !window->screenshot(*o.screenshot)) status = 1;
+    session.engine().setAudio(nullptr);
+    session.finish();
+    return status;
+  });
+}
+
+}  // namespace wl

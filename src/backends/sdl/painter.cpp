@@ -1,0 +1,156 @@
+#include "backends/sdl/painter.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+#include "platform/engine.h"
+
+namespace wl {
+
+namespace {
+
+constexpr Rgba kGround{30, 34, 40, 255};
+
+SDL_FPoint at(const Affine& m, float x, float y) {
+  const Vec2 p = m.apply({x, y});
+  return {p.x, p.y};
+}
+
+/// A colour per name, so that neighbouring placeholders can be told apart.
+Rgba tintOf(const std::string& name) {
+  const std::size_t h = std::hash<std::string>{}(name);
+  return {static_cast<std::uint8_t>(80 + h % 150), static_cast<std::uint8_t>(80 + (h >> 8) % 150),
+          static_cast<std::uint8_t>(80 + (h >> 16) % 150), 255};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, const MediaFiles& media, float scale)
+    : renderer_(renderer), media_(media), scale_(scale), device_(Affine::scale(scale, scale)), texts_(renderer, media) {}
+
+Painter::~Painter() {
+  for (auto& [name, t] : textures_)
+    if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Texture* Painter::texture(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
+  auto bytes = media_.read(scale_ > 1.25f ? two : one);
+  if (!bytes) bytes = media_.read(scale_ > 1.25f ? one : two);
+  SDL_Texture* t = nullptr;
+  if (bytes) {
+    t = IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!t) logError("picture " + (media_.root() / one).string() + " does not load (" + IMG_GetError() + "); drawn as a placeholder");
+    else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  } else {
+    logError("picture " + (media_.root() / one).string() + " is missing; drawn as a placeholder");
+  }
+  return textures_[name] = t;
+}
+
+void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
+  const Affine m = device_ * canvas;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+  SDL_SetTextureColorMod(t, d.color.r, d.color.g, d.color.b);
+  SDL_SetTextureAlphaMod(t, d.color.a);
+  const float w = std::hypot(m.a, m.b), h = std::hypot(m.c, m.d);
+  if (w < 0.01f || h < 0.01f) return;
+  if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h) {
+    // Sheared by a rig's bones: only triangles can show it.
+    const SDL_Color c{255, 255, 255, 255};
+    const SDL_Vertex v[4] = {{at(m, -0.5f, 0.5f), c, {d.u0, d.v0}}, {at(m, 0.5f, 0.5f), c, {d.u1, d.v0}},
+                             {at(m, 0.5f, -0.5f), c, {d.u1, d.v1}}, {at(m, -0.5f, -0.5f), c, {d.u0, d.v1}}};
+    const int index[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, t, v, 4, index, 6);
+    return;
+  }
+  // The unit square's y points up and the screen's down: a mirrored picture shows as a
+  // positive determinant.
+  const bool mirrored = m.determinant() > 0;
+  const float degrees = std::atan2(mirrored ? -m.b : m.b, mirrored ? -m.a : m.a) * 180 / std::numbers::pi_v<float>;
+  const SDL_Rect src{static_cast<int>(std::lround(d.u0 * tw)), static_cast<int>(std::lround(d.v0 * th)),
+                     static_cast<int>(std::lround((d.u1 - d.u0) * tw)), static_cast<int>(std::lround((d.v1 - d.v0) * th))};
+  const SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
+  if (std::fabs(degrees) < 0.01f && !mirrored) SDL_RenderCopyF(renderer_, t, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::box(const Affine& canvas, Rgba fill) {
+  const Affine m = device_ * canvas;
+  const SDL_Color c{fill.r, fill.g, fill.b, fill.a};
+  const SDL_Vertex v[4] = {{at(m, -0.5f, 0.5f), c, {0, 0}}, {at(m, 0.5f, 0.5f), c, {0, 0}},
+                           {at(m, 0.5f, -0.5f), c, {0, 0}}, {at(m, -0.5f, -0.5f), c, {0, 0}}};
+  const int index[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, v, 4, index, 6);
+}
+
+void Painter::outline(const Affine& canvas, Rgba color) {
+  const Affine m = device_ * canvas;
+  const SDL_FPoint p[5] = {at(m, -0.5f, 0.5f), at(m, 0.5f, 0.5f), at(m, 0.5f, -0.5f), at(m, -0.5f, -0.5f),
+                           at(m, -0.5f, 0.5f)};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderDrawLinesF(renderer_, p, 5);
+}
+
+void Painter::placeholder(const std::string& label, const Affine& canvas) {
+  const Rgba tint = tintOf(label);
+  box(canvas, {tint.r, tint.g, tint.b, 90});
+  outline(canvas, {tint.r, tint.g, tint.b, 230});
+  DrawItem t;
+  t.kind = DrawItem::Kind::Text;
+  t.name = label;
+  t.size = 16;
+  t.font = "sans";
+  t.outline = {0, 0, 0, 255};
+  t.outline_width = 2;
+  const TextCache::Rendered& r = texts_.get(t, scale_);
+  if (!r.texture) return;
+  // The label sits upright and unstretched in the box's top left corner, where it leaves the
+  // middle to the texts the game puts there, shrunk to fit the box's width.
+  const float boxWidth = std::hypot(canvas.a, canvas.b), boxHeight = std::hypot(canvas.c, canvas.d);
+  const float textWidth = r.width / scale_, textHeight = r.height / scale_;
+  const float fit = std::min({1.f, boxWidth * 0.94f / std::max(textWidth, 1.f), boxHeight / std::max(textHeight, 1.f)});
+  const Vec2 corner = canvas.apply({-0.5f, 0.5f});
+  const Vec2 centre = canvas.apply({0, 0});
+  // Towards the centre from the corner, whichever way the box is turned or mirrored.
+  const float sx = centre.x >= corner.x ? 1.f : -1.f, sy = centre.y >= corner.y ? 1.f : -1.f;
+  t.align = -1;
+  t.transform = Affine{fit, 0, 0, -fit, sx > 0 ? corner.x + 3 : corner.x - 3 - textWidth * fit,
+                       corner.y + sy * (3 + textHeight * fit / 2)};
+  text(t, t.transform);
+}
+
+void Painter::text(const DrawItem& d, const Affine& canvas) {
+  const TextCache::Rendered& r = texts_.get(d, scale_);
+  if (!r.texture) return;
+  const float w = r.width / scale_, h = r.height / scale_;
+  const float shift = d.align < 0 ? w / 2 : d.align > 0 ? -w / 2 : 0;
+  DrawItem plain;
+  sprite(r.texture, plain, canvas * Affine::translate(shift, 0) * Affine::scale(w, h));
+}
+
+void Painter::draw(const DrawList& frame) {
+  SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
+  SDL_RenderClear(renderer_);
+  for (const DrawItem& d : frame.items) {
+    switch (d.kind) {
+      case DrawItem::Kind::Sprite:
+        if (SDL_Texture* t = texture(d.name)) sprite(t, d, d.transform);
+        else placeholder(d.name, d.transform);
+        break;
+      case DrawItem::Kind::Text: text(d, d.transform); break;
+      case DrawItem::Kind::Placeholder: placeholder(d.name, d.transform); break;
+      case DrawItem::Kind::Box: box(d.transform, d.color); break;
+    }
+  }
+  texts_.endFrame();
+}
+
+}  // namespace wl

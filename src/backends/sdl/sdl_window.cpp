@@ -1,0 +1,143 @@
+#include "backends/sdl/sdl_window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "backends/sdl/painter.h"
+#include "platform/engine.h"
+
+namespace wl {
+
+namespace {
+
+constexpr float kHighDensity = 1.25f;  // device pixels per canvas pixel from which @2x is drawn
+
+bool displayPresent() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w) || std::getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFiles& media, std::string& why) {
+  if (!displayPresent()) {
+    why = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return nullptr;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    why = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  int w = o.width, h = o.height;
+  if (w <= 0 || h <= 0) {
+    // As tall as the desktop comfortably allows, in the canvas's proportions.
+    SDL_Rect usable{0, 0, 720, 1280};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+    h = std::min(1280, static_cast<int>(usable.h * 0.92f));
+    w = h * 9 / 16;
+    if (w > usable.w) { w = usable.w; h = w * 16 / 9; }
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow("武林", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window) {
+    why = std::string("no window can be opened: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!r) {
+    why = std::string("no renderer for the window: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  auto win = std::unique_ptr<SdlWindow>(new SdlWindow(window, r, media));
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r, &info);
+  win->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  return win;
+}
+
+SdlWindow::SdlWindow(SDL_Window* w, SDL_Renderer* r, const MediaFiles& media) : window_(w), renderer_(r), media_(media) {
+  fitCanvasScale();
+  for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
+    if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
+  if (!pad_) logDebug("no game controller: mouse, touch and keyboard play");
+}
+
+SdlWindow::~SdlWindow() {
+  painter_.reset();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  if (pad_) SDL_GameControllerClose(pad_);
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  IMG_Quit();
+  SDL_Quit();
+}
+
+SdlWindow::Box SdlWindow::letterbox(bool pixels) const {
+  int w = 0, h = 0;
+  if (pixels) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  else SDL_GetWindowSize(window_, &w, &h);
+  const float s = std::min(w / kCanvasWidth, h / kCanvasHeight);
+  const float cw = kCanvasWidth * s, ch = kCanvasHeight * s;
+  return {(w - cw) / 2, (h - ch) / 2, cw, ch};
+}
+
+Vec2 SdlWindow::toCanvas(float x, float y) const {
+  const Box box = letterbox(false);
+  return {(x - box.x) * kCanvasWidth / box.w, (y - box.y) * kCanvasHeight / box.h};
+}
+
+void SdlWindow::fitCanvasScale() {
+  const float scale = letterbox(true).h / kCanvasHeight > kHighDensity ? 2.f : 1.f;
+  if (painter_ && painter_->scale() == scale) return;
+  painter_.reset();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale));
+  painter_ = std::make_unique<Painter>(renderer_, media_, scale);
+}
+
+void SdlWindow::present(const DrawList& frame) {
+  SDL_SetRenderTarget(renderer_, canvas_);
+  painter_->draw(frame);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Box box = letterbox(true);
+  const SDL_FRect dst{box.x, box.y, box.w, box.h};
+  SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlWindow::screenshot(const std::filesystem::path& file) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetRenderTarget(renderer_, canvas_);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const bool saved = read && IMG_SavePNG(s, file.string().c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!saved) logError("screenshot " + file.string() + " not written: " + SDL_GetError());
+  return saved;
+}
+
+void SdlWindow::toggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace wl

@@ -1,0 +1,83 @@
+#pragma once
+// The game's window: a portrait 720 x 1280 canvas letterboxed in a resizable window, drawn
+// at twice the resolution on high-density screens, F11 or Alt+Enter for desktop full
+// screen. Each frame the caller polls the events (they become Controls calls), runs the
+// game, and presents the frame's draw list; nothing here loops or waits but the display's
+// vertical sync.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backends/sdl/media_files.h"
+#include "engine/controls.h"
+
+// SDL stays behind this layer: its types are only named here.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _SDL_GameController;
+union SDL_Event;
+
+namespace wl {
+
+class Painter;
+
+struct WindowOptions {
+  bool fullscreen = false;
+  int width = 0, height = 0;  ///< 0: a size that fits the desktop
+};
+
+/// Input that something drawn over the game takes before the game does (an advertisement
+/// covering the screen); each returns true when it took the input.
+struct Overlay {
+  std::function<bool(Vec2 canvasPoint)> tap;
+  std::function<bool()> confirm, back;
+};
+
+struct WindowEvents {
+  bool quit = false;
+  bool screenshot = false;  ///< F12
+};
+
+class SdlWindow {
+public:
+  /// Nullptr with `why` filled when no window can be opened (no display).
+  static std::unique_ptr<SdlWindow> open(const WindowOptions& options, const MediaFiles& media, std::string& why);
+  ~SdlWindow();
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+
+  /// Handles every pending event; `shown` is the frame on screen, for hit tests.
+  WindowEvents poll(Controls& controls, const DrawList& shown, const Overlay& overlay);
+  /// Draws the frame into the canvas and shows it.
+  void present(const DrawList& frame);
+  /// Writes the last presented frame (canvas resolution) as a PNG; false with a log line.
+  bool screenshot(const std::filesystem::path& file);
+  void toggleFullscreen();
+  /// Whether presenting waits for the display's refresh.
+  bool vsync() const { return vsync_; }
+
+private:
+  SdlWindow(SDL_Window* w, SDL_Renderer* r, const MediaFiles& media);
+  struct Box {
+    float x, y, w, h;
+  };
+  /// The canvas's place in the window, in window points (for input) or output pixels.
+  Box letterbox(bool pixels) const;
+  Vec2 toCanvas(float windowX, float windowY) const;
+  void fitCanvasScale();
+  void key(const SDL_Event& e, Controls& controls, const DrawList& shown, const Overlay& overlay, WindowEvents& out);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  const MediaFiles& media_;
+  SDL_Texture* canvas_ = nullptr;
+  std::unique_ptr<Painter> painter_;
+  _SDL_GameController* pad_ = nullptr;
+  bool vsync_ = false;
+  int held_ = 0;  // direction keys held, as bits
+};
+
+}  // namespace wl

@@ -1,0 +1,226 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "platform/animation.h"
+#include "platform/camera.h"
+#include "platform/ui.h"
+
+namespace wl {
+
+namespace {
+
+// In the world, 100 pixels of a picture or a text make one unit before the object's scale.
+constexpr float kPixelsPerUnit = 100;
+
+const Affine kCanvasFromUi = Affine::translate(kCanvasWidth / 2, kCanvasHeight / 2) * Affine::scale(1, -1);
+
+Affine localTransform(const SceneObject& o) {
+  const Vec3 p = o.localPosition(), s = o.localScale();
+  return Affine::trs(p.x, p.y, o.rotation(), s.x, s.y);
+}
+
+Rgba colorOf(const std::string& text) { return parseColor(text).value_or(Rgba{}); }
+
+Affine cameraTransform(Engine& engine) {
+  for (auto& root : engine.roots()) {
+    CameraRig* rig = nullptr;
+    forEachInTree(*root, [&](SceneObject& o) {
+      if (!rig && !o.destroyed()) rig = o.get<CameraRig>();
+    });
+    if (!rig) continue;
+    Vec2 centre{};
+    if (rig->follow && !rig->follow->destroyed()) {
+      const Vec3 p = rig->follow->position();
+      centre = {std::clamp(p.x, rig->min.x, rig->max.x), std::clamp(p.y, rig->min.y, rig->max.y)};
+    } else {
+      centre = {(rig->min.x + rig->max.x) / 2, (rig->min.y + rig->max.y) / 2};
+    }
+    const float ppu = kCanvasHeight / rig->view_height;
+    return kCanvasFromUi * Affine::scale(ppu, ppu) * Affine::translate(-centre.x, -centre.y);
+  }
+  return kCanvasFromUi * Affine::scale(kPixelsPerUnit, kPixelsPerUnit);
+}
+
+class Builder {
+public:
+  Builder(Engine& engine, const ControlLook& look, DrawList& out) : engine_(engine), look_(look), out_(out) {}
+
+  /// `button`: the nearest control at or above the object, whose taps its pictures take.
+  void walk(const SceneObject& o, const Affine& parent, float parentZ, bool ui, const SceneObject* button) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    if (!ui && o.get<Canvas>()) {
+      ui = true;
+      walkChildren(o, kCanvasFromUi, 0, ui, button);
+      return;
+    }
+    const Affine m = parent * localTransform(o);
+    const float z = parentZ + o.localPosition().z;
+    const Button* b = o.get<Button>();
+    if (b) button = &o;
+    const std::size_t first = items_.size();
+    // A world picture's pixels are hundredths of a unit; a UI picture's are canvas pixels.
+    const float px = ui ? 1 : 1 / kPixelsPerUnit;
+    if (const Image* img = o.get<Image>()) image(o, *img, m, px, ui, button);
+    if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) skeleton(*sk, m, px);
+    if (const Text* t = o.get<Text>()) text(*t, m, px);
+    if (ui && b && !o.get<Image>()) tap(m * Affine::scale(b->size.x, b->size.y), &o);
+    for (std::size_t i = first; i < items_.size(); ++i) keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    walkChildren(o, m, z, ui, button);
+  }
+
+  void finish() {
+    // World by depth, farther first; ties and the UI keep tree order.
+    std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
+      if (a.ui != b.ui) return !a.ui;
+      return !a.ui && a.z > b.z;
+    });
+    out_.items.reserve(keys_.size());
+    for (const Key& k : keys_) out_.items.push_back(std::move(items_[k.index]));
+  }
+
+private:
+  struct Key {
+    bool ui;
+    float z;
+    std::size_t index;
+  };
+
+  void walkChildren(const SceneObject& o, const Affine& m, float z, bool ui, const SceneObject* button) {
+    for (auto& c : o.children()) walk(*c, m, z, ui, button);
+  }
+
+  void tap(const Affine& area, const SceneObject* button) {
+    if (area.determinant() == 0) return;
+    const bool interactable = button && button->get<Button>()->interactable;
+    out_.taps.push_back({area.inverse(), button ? button->id() : 0, interactable, area.apply({0, 0})});
+  }
+
+  void image(const SceneObject& o, const Image& img, const Affine& m, float px, bool ui, const SceneObject* button) {
+    if (img.sprite.name.empty()) return;
+    const Button* b = o.get<Button>();
+    Vec2 size = img.size;
+    if (size.x == 0 && size.y == 0) size = {img.sprite.width, img.sprite.height};
+    DrawItem d;
+    d.kind = DrawItem::Kind::Sprite;
+    d.name = img.sprite.name;
+    d.color = colorOf(img.color);
+    if (b && look_.pressed == o.id()) {
+      // A pressed control shows its pressed picture where the art has one, else darkens.
+      if (engine_.assets().sprite(d.name + "_down")) d.name += "_down";
+      else d.color = d.color * Rgba{170, 170, 170, 255};
+    }
+    const float fill = std::clamp(img.fill, 0.f, 1.f);
+    float x0 = -0.5f, x1 = 0.5f, y0 = -0.5f, y1 = 0.5f;
+    if (fill < 1) {
+      if (img.fill_from == "right") { x0 = 0.5f - fill; d.u0 = 1 - fill; }
+      else if (img.fill_from == "bottom") { y1 = -0.5f + fill; d.v0 = 1 - fill; }
+      else if (img.fill_from == "top") { y0 = 0.5f - fill; d.v1 = fill; }
+      else { x1 = -0.5f + fill; d.u1 = fill; }
+    }
+    const Affine full = m * Affine::scale(size.x * px, size.y * px);
+    d.transform = full * Affine::translate((x0 + x1) / 2, (y0 + y1) / 2) * Affine::scale(x1 - x0, y1 - y0);
+    if (fill > 0) items_.push_back(std::move(d));
+    if (ui && (button || img.blocks_taps)) tap(b && (b->size.x > 0 || b->size.y > 0) ? m * Affine::scale(b->size.x, b->size.y) : full, button);
+    if (ui && look_.focused == o.id() && b) focusRing(full);
+  }
+
+  void focusRing(const Affine& full) {
+    DrawItem ring;
+    ring.kind = DrawItem::Kind::Box;
+    ring.transform = full * Affine::scale(1.08f, 1.16f);
+    ring.color = {255, 230, 140, 70};
+    items_.push_back(std::move(ring));
+  }
+
+  void skeleton(const SkeletonAnimation& sk, const Affine& m, float px) {
+    const SkeletonDesc* rig = nullptr;
+    try {
+      rig = &engine_.assets().skeleton(sk.skeleton);
+    } catch (const LoadError&) {
+      return;  // reported when the scene loaded
+    }
+    const Affine root = m * Affine::scale(sk.flip ? -px : px, px);
+    if (rig->slots.empty()) {
+      // No rig yet: a figure-sized box on the feet, labelled with what it plays.
+      DrawItem d;
+      d.kind = DrawItem::Kind::Placeholder;
+      d.name = sk.skeleton + (sk.animation.empty() ? "" : ":" + sk.animation);
+      d.transform = root * Affine::translate(0, 80) * Affine::scale(sk.flip ? -100 : 100, 160);
+      items_.push_back(std::move(d));
+      return;
+    }
+    auto anim = rig->animations.find(sk.animation);
+    const AnimationDesc* a = anim == rig->animations.end() ? nullptr : &anim->second;
+    for (const SlotPose& p : poseSkeleton(*rig, a, sk.time)) {
+      const Sprite* s = engine_.assets().sprite(p.sprite);
+      if (!s) continue;
+      DrawItem d;
+      d.kind = DrawItem::Kind::Sprite;
+      d.name = p.sprite;
+      d.color = p.color;
+      d.transform = root * p.transform * Affine::scale(s->width, s->height);
+      items_.push_back(std::move(d));
+    }
+  }
+
+  void text(const Text& t, const Affine& m, float px) {
+    if (t.text.empty()) return;
+    DrawItem d;
+    d.kind = DrawItem::Kind::Text;
+    d.name = t.text;
+    d.transform = m * Affine::scale(px, px);
+    d.color = colorOf(t.color);
+    d.size = t.size;
+    d.font = !t.font.empty() ? t.font : t.size >= 34 ? "brush" : "sans";
+    d.align = t.align == "left" ? -1 : t.align == "right" ? 1 : 0;
+    if (!t.outline.empty()) {
+      d.outline = colorOf(t.outline);
+      d.outline_width = t.outline_width;
+    }
+    d.wrap = t.width;
+    items_.push_back(std::move(d));
+  }
+
+  Engine& engine_;
+  const ControlLook& look_;
+  DrawList& out_;
+  std::vector<DrawItem> items_;
+  std::vector<Key> keys_;
+};
+
+}  // namespace
+
+int DrawList::buttonAt(Vec2 p, bool* blocked) const {
+  if (blocked) *blocked = false;
+  for (auto it = taps.rbegin(); it != taps.rend(); ++it) {
+    const Vec2 u = it->toUnit.apply(p);
+    if (std::fabs(u.x) > 0.5f || std::fabs(u.y) > 0.5f) continue;
+    if (!it->button && blocked) *blocked = true;
+    return it->button;
+  }
+  return 0;
+}
+
+DrawList buildDrawList(Engine& engine, const ControlLook& look) {
+  DrawList out;
+  out.canvasFromWorld = cameraTransform(engine);
+  Builder b(engine, look, out);
+  for (auto& root : engine.roots()) b.walk(*root, out.canvasFromWorld, 0, false, nullptr);
+  b.finish();
+  return out;
+}
+
+Affine canvasTransform(const SceneObject& object, const Affine& canvasFromWorld) {
+  std::vector<const SceneObject*> chain;
+  for (const SceneObject* o = &object; o; o = o->parent()) chain.push_back(o);
+  Affine m = canvasFromWorld;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if ((*it)->get<Canvas>()) m = kCanvasFromUi;
+    else m = m * localTransform(**it);
+  }
+  return m;
+}
+
+}  // namespace wl
