@@ -5,7 +5,11 @@
 if(NOT DEFINED Python3_ROOT_DIR)
   set(Python3_ROOT_DIR /usr)  # the system interpreter, which Debian's python3-numpy serves
 endif()
-find_package(Python3 REQUIRED COMPONENTS Interpreter NumPy)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+execute_process(COMMAND ${Python3_EXECUTABLE} -c "import numpy" RESULT_VARIABLE numpy_missing OUTPUT_QUIET ERROR_QUIET)
+if(numpy_missing)
+  message(FATAL_ERROR "the sound generator needs numpy for ${Python3_EXECUTABLE} (python3-numpy, see scripts/setup.sh)")
+endif()
 find_program(WULIN_OGGENC oggenc REQUIRED)
 
 set(WULIN_SOUND_SOURCES ${CMAKE_SOURCE_DIR}/assets/sound)

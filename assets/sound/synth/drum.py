@@ -16,7 +16,8 @@ def render(event, p, rng):
     phase = 2 * np.pi * f0 * np.cumsum(drop) / RATE
     out = np.zeros(n)
     for k, (ratio, amp, t60_scale) in enumerate(p["modes"]):
-        out += amp * vel ** (p["brightness"] * k) * np.sin(ratio * phase) * decay(n, p["t60"] * t60_scale)
+        polarity = -1 if k % 2 else 1  # neighbouring modes swing opposite ways under the stick
+        out += polarity * amp * vel ** (p["brightness"] * k) * np.sin(ratio * phase) * decay(n, p["t60"] * t60_scale)
     out += p["body"] * np.sin(2 * np.pi * p["body_hz"] * t) * decay(n, p["body_t60"])
     stick = spectral_filter(rng.uniform(-1, 1, n), lambda f: band(f, *p["stick_band"], 1.0))
     out += p["stick"] * vel ** 2 * stick * decay(n, p["stick_t60"])

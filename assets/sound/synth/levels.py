@@ -7,7 +7,7 @@ from dsp import RATE, db_to_gain, gain_to_db, spectral_filter
 
 MUSIC_RMS_DB = -26.0     # RMS over the whole loop
 EFFECT_RMS_DB = -16.0    # RMS over the loudest 100 ms of the effect
-PEAK_CEILING_DB = {"effect": -1.0, "music": -3.0}  # no sample above; lossy coding may overshoot music
+PEAK_CEILING_DB = {"effect": -1.0, "music": -4.0}  # no sample above; lossy coding overshoots by 1-2 dB
 WINDOW = 0.1
 SPEAKER_LOW_HZ = 200.0   # below this a phone speaker gives little
 
