@@ -20,26 +20,34 @@ def excitation(rng, period, vel, p):
     return burst / max(1e-9, np.abs(burst).max())
 
 
+def loop_taps(delay, bright):
+    """Taps of the string's loop filter for a delay of `delay` samples: a third-order Lagrange
+    interpolator for the fraction (flat far up the spectrum, so high notes keep their partials)
+    followed by the gentle low-pass that sets how fast the partials die. Returns (first tap's
+    delay, taps)."""
+    whole = int(np.floor(delay - bright)) - 1
+    d = delay - bright - whole  # in [1, 2), where the interpolator is flattest
+    lagrange = np.array([-(d - 1) * (d - 2) * (d - 3) / 6, d * (d - 2) * (d - 3) / 2,
+                         -d * (d - 1) * (d - 3) / 2, d * (d - 1) * (d - 2) / 6])
+    return whole, np.convolve(lagrange, [1 - bright, bright])
+
+
 def string_loop(hz, n, burst, loss, bright):
     """Runs the string for n samples; hz gives the pitch at every sample."""
-    pad = int(RATE / hz.min()) + 4  # silence before the pluck, for reads a period back when the pitch sinks
+    pad = int(RATE / hz.min()) + 8  # silence before the pluck, for reads a period back when the pitch sinks
     y = np.zeros(pad + n)
     first = min(len(burst), n)
     y[pad:pad + first] = burst[:first]
     pos = first
     while pos < n:
-        # the loop's low-pass delays by `bright` samples; the delay line makes up the rest
-        delay = RATE / hz[pos] - bright
-        whole = int(delay)
-        frac = delay - whole
+        whole, taps = loop_taps(RATE / hz[pos], bright)
         block = min(whole, n - pos)
         i = pad + pos
-        a = y[i - whole:i - whole + block]
-        b = y[i - whole - 1:i - whole - 1 + block]
-        c = y[i - whole - 2:i - whole - 2 + block]
-        interp_now = (1 - frac) * a + frac * b
-        interp_before = (1 - frac) * b + frac * c
-        y[i:i + block] = loss * ((1 - bright) * interp_now + bright * interp_before)
+        acc = np.zeros(block)
+        for k, tap in enumerate(taps):
+            start = i - whole - k
+            acc += tap * y[start:start + block]
+        y[i:i + block] = loss * acc
         pos += block
     return y[pad:]
 
@@ -52,7 +60,10 @@ def render(event, p, rng):
     loss = 10.0 ** (-3.0 / (f0 * t60))
     period = int(RATE / hz[0])
     vel = event["vel"]
-    out = vel * string_loop(hz, n, excitation(rng, period, vel, p), loss, p["brightness_loss"])
+    # the loop's low-pass acts once a period; scaled by the period, partials die at a like rate
+    # in seconds on every string instead of high notes going dull at once
+    bright = min(0.45, p["brightness_loss"] * 220.0 / f0)
+    out = vel * string_loop(hz, n, excitation(rng, period, vel, p), loss, bright)
     if p["pick_noise"]:
         click = min(n, int(0.004 * RATE))
         tick = np.diff(rng.uniform(-1, 1, click + 1)) * decay(click, 0.004)
