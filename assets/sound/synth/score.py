@@ -179,7 +179,7 @@ def expand(events, p, beat_seconds, offset, humanize, rng):
             step = p["gliss_step"]
             for k, (m, under) in enumerate(run):
                 last = k == len(run) - 1
-                out.append(dict(base, t=t + k * step, dur=dur - k * step if last else step, midi=m, below=under,
+                out.append(dict(base, t=t + k * step, dur=max(step, dur - k * step) if last else step, midi=m, below=under,
                                 vel=e["vel"] * (1.0 if last else 0.45 + 0.4 * k / len(run))))
         elif "tremolo" in e["ornaments"]:
             step = 1.0 / p["tremolo_hz"]
