@@ -98,6 +98,13 @@ class ClipsTest(unittest.TestCase):
                 # looping sources play music (Ogg), one-shots play effects (WAV)
                 self.assertTrue(sounds[clip].endswith(".ogg" if loop else ".wav"), sounds[clip])
 
+    def test_the_button_tap_is_a_generated_effect(self):
+        with open(os.path.join(ASSETS, "project.json"), encoding="utf-8") as f:
+            tap = json.load(f).get("tap_sound", "")
+        self.assertIn(tap, sound_list(), "project.json's tap_sound")
+        self.assertTrue(sound_list()[tap].endswith(".wav"))
+        self.assertIsNotNone(source_of(tap))
+
     def test_every_listed_sound_has_a_source_of_its_kind(self):
         for name, path in sound_list().items():
             with self.subTest(sound=name):
