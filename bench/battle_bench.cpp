@@ -13,7 +13,7 @@ namespace {
 void BattleFrames(benchmark::State& state) {
   auto store = std::make_unique<MemoryPreferenceStore>();
   store->setInt("first_game", 1);
-  Engine engine(EngineConfig{WULIN_ASSETS, 1, std::move(store)}, registerGameClasses);
+  Engine engine(EngineConfig{WULIN_ASSETS, 1, std::move(store), {}}, registerGameClasses);
   beforeOpeningScene("Game");
   engine.openScene("Game");
   for (int i = 0; i < 120; ++i) engine.runFrame(1.f / 60);  // enemies close in
@@ -33,7 +33,7 @@ void BattleFrames(benchmark::State& state) {
 BENCHMARK(BattleFrames);
 
 void OpenBattleScene(benchmark::State& state) {
-  Engine engine(EngineConfig{WULIN_ASSETS, 1, std::make_unique<MemoryPreferenceStore>()}, registerGameClasses);
+  Engine engine(EngineConfig{WULIN_ASSETS, 1, std::make_unique<MemoryPreferenceStore>(), {}}, registerGameClasses);
   for (auto _ : state) {
     beforeOpeningScene("Game");
     engine.openScene("Game");

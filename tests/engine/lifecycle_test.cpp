@@ -15,7 +15,7 @@ constexpr float kFrame = 1.f / 60;
 
 class LifecycleTest : public ::testing::Test {
 protected:
-  LifecycleTest() : engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr}, &Probe::registerWith) {
+  LifecycleTest() : engine(EngineConfig{WULIN_FIXTURES "/engine", 1, {}, {}}, &Probe::registerWith) {
     Probe::log.clear();
     Probe::logSteps = true;
     engine.openScene("Probe");

@@ -52,7 +52,7 @@ TEST_P(LoadingTest, BadSceneIsReportedWithFileObjectAndField) {
     else std::filesystem::copy_file(entry.path(), dir.path() / rel);
   }
   dir.write("scenes/Bad.json", GetParam().scene);
-  Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+  Engine engine(EngineConfig{dir.path(), 1, {}, {}}, &Probe::registerWith);
   try {
     engine.openScene("Bad");
     FAIL() << "loaded";
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadingTest, ::testing::ValuesIn(kBadFiles),
                          });
 
 TEST(LoadingAtRunTime, MissingTemplateThrowsMissingNamingIt) {
-  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr}, &Probe::registerWith);
+  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, {}, {}}, &Probe::registerWith);
   engine.openScene("Probe");
   try {
     engine.loadTemplate("Pre/ghost");
@@ -81,7 +81,7 @@ TEST(LoadingAtRunTime, MissingTemplateThrowsMissingNamingIt) {
 }
 
 TEST(LoadingAtRunTime, ACloneResolvesItsReferencesInsideItself) {
-  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr}, &Probe::registerWith);
+  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, {}, {}}, &Probe::registerWith);
   engine.openScene("Probe");
   SceneObject& a = engine.instantiate(engine.loadTemplate("Pre/mover"), {0, 0, 0}, 0);
   SceneObject& b = engine.instantiate(engine.loadTemplate("Pre/mover"), {5, 0, 0}, 0);

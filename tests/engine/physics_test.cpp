@@ -15,7 +15,7 @@ constexpr float kFrame = 1.f / 60;
 
 class PhysicsTest : public ::testing::Test {
 protected:
-  PhysicsTest() : engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr}, &Probe::registerWith) {
+  PhysicsTest() : engine(EngineConfig{WULIN_FIXTURES "/engine", 1, {}, {}}, &Probe::registerWith) {
     engine.openScene("Probe");
     Probe::logSteps = false;
     Probe::log.clear();
