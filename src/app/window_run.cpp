@@ -5,58 +5,39 @@
 
 #include "app/ad_overlay.h"
 #include "app/frame_pacer.h"
-#include "app/session.h"
 #include "backends/sdl/mixer_output.h"
-#include "backends/sdl/sdl_window.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 
 namespace wl {
 
-namespace {
+WindowRun::WindowRun(const Options& o, Session& session, SdlWindow& window)
+    : options_(o), session_(session), window_(window), overlay_(ads::adControls(session.ads().screen())) {
+  shown_ = draw();  // what a first click hits; drawn once the first frame has started the scene
+}
 
-/// One frame at a time: the desktop loop calls frame() and paces; a browser's animation
-/// callback would call it alone.
-class WindowRun {
-public:
-  WindowRun(const Options& o, Session& session, SdlWindow& window)
-      : options_(o), session_(session), window_(window), overlay_(ads::adControls(session.ads().screen())) {
-    shown_ = draw();  // what a first click hits; drawn once the first frame has started the scene
-  }
+bool WindowRun::frame() {
+  Controls& controls = session_.runner().controls();
+  const WindowEvents events = window_.poll(controls, shown_, overlay_);
+  if (events.quit || !session_.frame()) return false;
+  shown_ = draw();
+  window_.present(shown_);
+  if (events.screenshot) saveScreenshot();
+  return true;
+}
 
-  /// False once the run is over or the player closed the window.
-  bool frame() {
-    Controls& controls = session_.runner().controls();
-    const WindowEvents events = window_.poll(controls, shown_, overlay_);
-    if (events.quit || !session_.frame()) return false;
-    shown_ = draw();
-    window_.present(shown_);
-    if (events.screenshot) saveScreenshot();
-    return true;
-  }
+DrawList WindowRun::draw() {
+  DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look());
+  ads::drawAd(session_.ads().screen(), frame);
+  return frame;
+}
 
-private:
-  DrawList draw() {
-    DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look());
-    ads::drawAd(session_.ads().screen(), frame);
-    return frame;
-  }
-
-  void saveScreenshot() {
-    char stamp[32];
-    const std::time_t now = std::time(nullptr);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    const auto file = options_.dataDir.value_or(defaultDataDir()) / "screenshots" / (std::string("wulin-") + stamp + ".png");
-    if (window_.screenshot(file)) std::cerr << "wulin: screenshot " << file.string() << '\n';
-  }
-
-  const Options& options_;
-  Session& session_;
-  SdlWindow& window_;
-  Overlay overlay_;
-  DrawList shown_;
-};
-
-}  // namespace
+void WindowRun::saveScreenshot() {
+  char stamp[32];
+  const std::time_t now = std::time(nullptr);
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  const auto file = options_.dataDir.value_or(defaultDataDir()) / "screenshots" / (std::string("wulin-") + stamp + ".png");
+  if (window_.screenshot(file)) std::cerr << "wulin: screenshot " << file.string() << '\n';
+}
 
 int runWindow(const Options& o, const std::filesystem::path& assets, const std::filesystem::path& media, std::string& why) {
   MediaFiles files(media);

@@ -5,8 +5,31 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/session.h"
+#include "backends/sdl/sdl_window.h"
 
 namespace wl {
+
+/// One frame at a time: the desktop loop calls frame() and paces; a browser's animation
+/// callback would call it alone.
+class WindowRun {
+public:
+  WindowRun(const Options& options, Session& session, SdlWindow& window);
+  /// Input, one frame of the game, drawing; false once the run is over or the window closed.
+  bool frame();
+  /// The frame on screen.
+  const DrawList& shown() const { return shown_; }
+
+private:
+  DrawList draw();
+  void saveScreenshot();
+
+  const Options& options_;
+  Session& session_;
+  SdlWindow& window_;
+  Overlay overlay_;
+  DrawList shown_;
+};
 
 /// What runWindow returns when no window could be opened (and `why` says why).
 constexpr int kNoWindow = -1;

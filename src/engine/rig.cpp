@@ -100,7 +100,8 @@ float ease(Ease e, float u) {
 SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::string&)>& spriteExists) {
   SkeletonDesc sk;
   if (!j.contains("animations") || !j["animations"].is_object()) throw std::invalid_argument("needs an object 'animations'");
-  for (auto& b : j.value("bones", Json::array())) {
+  const Json bones = j.value("bones", Json::array()), slots = j.value("slots", Json::array());
+  for (auto& b : bones) {
     BoneDesc bone;
     bone.name = b.at("name").get<std::string>();
     if (indexOf(sk.bones, bone.name) >= 0) throw std::invalid_argument("bone '" + bone.name + "' is listed twice");
@@ -112,7 +113,7 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
     readTransform(b, bone.x, bone.y, bone.rotation, bone.sx, bone.sy);
     sk.bones.push_back(std::move(bone));
   }
-  for (auto& s : j.value("slots", Json::array())) {
+  for (auto& s : slots) {
     SlotDesc slot;
     slot.name = s.at("name").get<std::string>();
     const std::string what = "slot '" + slot.name + "'";
@@ -138,7 +139,8 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
       anim.duration = a.at("duration").get<float>();
       anim.repeat = a.value("repeat", 0);
       if (!(anim.duration > 0) || anim.repeat < 0) throw std::invalid_argument("duration must be positive, repeat at least 0");
-      for (auto& [bone, lines] : a.value("bones", Json::object()).items()) {
+      const Json boneLines = a.value("bones", Json::object()), slotLines = a.value("slots", Json::object());
+      for (auto& [bone, lines] : boneLines.items()) {
         const int index = indexOf(sk.bones, bone);
         if (index < 0) throw std::invalid_argument("no bone '" + bone + "'");
         BoneTimelines& t = anim.bones[index];
@@ -150,7 +152,7 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
           else throw std::invalid_argument(where + ": a bone has rotate, translate and scale timelines");
         }
       }
-      for (auto& [slot, lines] : a.value("slots", Json::object()).items()) {
+      for (auto& [slot, lines] : slotLines.items()) {
         const int index = indexOf(sk.slots, slot);
         if (index < 0) throw std::invalid_argument("no slot '" + slot + "'");
         SlotTimelines& t = anim.slots[index];

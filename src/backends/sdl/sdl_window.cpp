@@ -120,16 +120,23 @@ void SdlWindow::present(const DrawList& frame) {
   SDL_RenderPresent(renderer_);
 }
 
-bool SdlWindow::screenshot(const std::filesystem::path& file) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(canvas_, nullptr, nullptr, &w, &h);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+SdlWindow::Pixels SdlWindow::canvasPixels() {
+  Pixels p;
+  SDL_QueryTexture(canvas_, nullptr, nullptr, &p.width, &p.height);
+  p.argb.resize(static_cast<std::size_t>(p.width) * p.height);
   SDL_SetRenderTarget(renderer_, canvas_);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, p.argb.data(), p.width * 4) != 0) p = {};
   SDL_SetRenderTarget(renderer_, nullptr);
+  return p;
+}
+
+bool SdlWindow::screenshot(const std::filesystem::path& file) {
+  Pixels p = canvasPixels();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(p.argb.data(), p.width, p.height, 32, p.width * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const bool saved = read && IMG_SavePNG(s, file.string().c_str()) == 0;
+  const bool saved = s && !p.argb.empty() && IMG_SavePNG(s, file.string().c_str()) == 0;
   SDL_FreeSurface(s);
   if (!saved) logError("screenshot " + file.string() + " not written: " + SDL_GetError());
   return saved;

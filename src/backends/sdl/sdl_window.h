@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "backends/sdl/media_files.h"
 #include "engine/controls.h"
@@ -55,6 +57,12 @@ public:
   void present(const DrawList& frame);
   /// Writes the last presented frame (canvas resolution) as a PNG; false with a log line.
   bool screenshot(const std::filesystem::path& file);
+  struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;  ///< rows top to bottom, 0xAARRGGBB
+  };
+  /// The last presented frame's pixels at canvas resolution.
+  Pixels canvasPixels();
   void toggleFullscreen();
   /// Whether presenting waits for the display's refresh.
   bool vsync() const { return vsync_; }
