@@ -3,10 +3,13 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 
-.PHONY: setup configure build run test test-sanitize bench clean
+.PHONY: setup configure build run test test-sanitize bench clean setup-web web test-web
 
 setup:
 	@scripts/setup.sh
+
+setup-web:
+	@scripts/setup.sh --web
 
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWULIN_SANITIZE=$(SANITIZE) > /dev/null
@@ -20,6 +23,7 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@if [ "$(SANITIZE)" = OFF ] && [ -f build-web/wulin.js ]; then $(MAKE) --no-print-directory test-web; fi
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
@@ -27,5 +31,18 @@ test-sanitize:
 bench: build
 	$(BUILD)/wulin_bench
 
+# The browser version in build-web/: the libraries from Debian's source packages (cached, see
+# scripts/web-deps.sh), then the game with emscripten.
+web: setup-web
+	@export NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}; \
+	prefix=$$(JOBS=$(JOBS) scripts/web-deps.sh) && \
+	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$$prefix" \
+	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null && \
+	cmake --build build-web -j $(JOBS)
+
+# The browser version's tests (node's test runner), against the native build for comparison.
+test-web: build
+	cd tests/web && WULIN_NATIVE=$(abspath $(BUILD))/wulin WULIN_WEB=$(abspath build-web) node --test
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

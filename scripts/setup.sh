@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+#   scripts/setup.sh          the native build and its tests
+#   scripts/setup.sh --web    also the browser build: emscripten, the Debian source packages of its
+#                             libraries (a deb-src entry beside the existing one), and the browser tests
 set -euo pipefail
+cd "$(dirname "$0")/.."
+web=false
+[ "${1:-}" = "--web" ] && web=true
+
 packages=(
   build-essential cmake pkg-config
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev
@@ -10,14 +17,51 @@ packages=(
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
 )
+# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, chromium for the browser tests.
+$web && packages+=(emscripten dpkg-dev tcl chromium)
+# node and npm may come from another package of the same names; either serves.
+$web && ! command -v node > /dev/null && packages+=(nodejs)
+$web && ! command -v npm > /dev/null && packages+=(npm)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+
+# The library sources of the browser build come from the same archives as the binary packages:
+# each source list gets a deb-src twin, in deb822 or one-line form as the list itself.
+need_update=false
+if $web && ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  twin=/etc/apt/sources.list.d/wulin-deb-src
+  stanzas=$(for f in /etc/apt/sources.list.d/*.sources; do
+    if [ -f "$f" ]; then sed -n '/^Types:/,/^$/p' "$f" | sed 's/^Types: deb$/Types: deb-src/'; echo; fi
+  done)
+  lines=$(for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    if [ -f "$f" ]; then sed -n 's/^deb /deb-src /p' "$f"; fi
+  done)
+  if [ -n "$stanzas" ]; then echo "$stanzas" | $sudo tee "$twin.sources" > /dev/null; fi
+  if [ -n "$lines" ]; then echo "$lines" | $sudo tee "$twin.list" > /dev/null; fi
+  echo "setup: added deb-src entries in $twin.*"
+  need_update=true
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-echo "setup: installing ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ] || $need_update; then
+  $sudo apt-get update -qq
+fi
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser tests' node packages, pinned by the lock file; installed again only when it changes.
+if $web; then
+  lock_sum=$(sha256sum tests/web/package-lock.json | cut -d' ' -f1)
+  if [ "$(cat tests/web/node_modules/.lock-sum 2>/dev/null)" != "$lock_sum" ]; then
+    echo "setup: npm ci in tests/web"
+    (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    echo "$lock_sum" > tests/web/node_modules/.lock-sum
+  fi
+fi
