@@ -118,6 +118,12 @@ TEST_F(HeadlessRunner, CommentsStartALineOrFollowABlankAndIdsKeepTheirHash) {
   EXPECT_EQ((*objectAt(r.dumps().at(0), "canvas/ui_teach"))["active"], false);
 }
 
+TEST_F(HeadlessRunner, ADumpWritesTextThatIsNotUtf8Safely) {
+  Outcome r = run({"--scene", "Game", "--script", script("set canvas/txt_gk:Text.text 7\xff\xc3(\ndump\n")});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_EQ((*objectAt(r.dumps().at(0), "canvas/txt_gk"))["text"], "7\ufffd\ufffd(");
+}
+
 TEST_F(HeadlessRunner, AClickOnAnInactiveButtonIsReportedAndIgnored) {
   Outcome r = run({"--scene", "Game", "--script", script("frames 1\nclick canvas/ui_end/btn_ok\ndump\n")});
   ASSERT_EQ(r.exit, 0) << r.err;

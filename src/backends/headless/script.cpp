@@ -248,7 +248,10 @@ bool ScriptRunner::step() {
   return true;
 }
 
-void ScriptRunner::dump() { out_ << dumpState(engine_).dump() << std::endl; }
+void ScriptRunner::dump() {
+  // A text set by a script may be any bytes; what is not UTF-8 is shown as U+FFFD.
+  out_ << dumpState(engine_).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
 
 SceneObject& ScriptRunner::findObject(const ScriptCommand& c, const std::string& path, bool preferTop) const {
   const auto all = engine_.objectsInOrder();
