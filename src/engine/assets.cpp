@@ -1,14 +1,27 @@
 #include "engine/assets.h"
 
 #include <fstream>
+#include <iterator>
 #include <set>
 
 namespace wl {
 
 namespace {
 
+// Arrays and objects inside each other in one file: real files stay far below, and a limit keeps
+// every walk over a parsed file (building, copying, freeing) within a bounded stack.
+constexpr int kMaxNesting = 256;
+
 std::string where(const std::string& file, const std::string& path) {
   return file + ": object '" + path + "'";
+}
+
+float readFloat(const Json& j, const std::string& what) {
+  try {
+    return codec::floatOf(j);
+  } catch (const std::invalid_argument& e) {
+    throw std::invalid_argument(what + ": " + e.what());
+  }
 }
 
 Vec3 readVec3(const Json& j, const std::string& what) {
@@ -16,7 +29,16 @@ Vec3 readVec3(const Json& j, const std::string& what) {
     throw std::invalid_argument(what + " must be [x, y] or [x, y, z]");
   for (auto& e : j)
     if (!e.is_number()) throw std::invalid_argument(what + " must hold numbers");
-  return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
+  return {readFloat(j[0], what), readFloat(j[1], what), j.size() == 3 ? readFloat(j[2], what) : 0.f};
+}
+
+// The array under `key`, or an empty one when the key is absent; read in place, never copied.
+const Json& arrayAt(const Json& j, const char* key, const std::string& at) {
+  static const Json none = Json::array();
+  auto it = j.find(key);
+  if (it == j.end()) return none;
+  if (!it->is_array()) throw LoadError(at + ": " + key + " must be an array");
+  return *it;
 }
 
 }  // namespace
@@ -28,11 +50,26 @@ int ProjectSettings::layerIndex(const std::string& name) const {
 }
 
 Json Assets::readJson(const std::string& relative) const {
-  std::ifstream in(root_ / relative);
-  if (!in) throw LoadError(relative + ": cannot be read");
+  const std::filesystem::path path = root_ / relative;
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw LoadError(relative + ": cannot be read (it is a folder)");
+  std::string text;
   try {
-    return Json::parse(in);
-  } catch (const Json::parse_error& e) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw LoadError(relative + ": cannot be read");
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure& e) {
+    throw LoadError(relative + ": cannot be read (" + e.what() + ")");
+  }
+  // Thrown from inside the parser, before anything deeper is built.
+  auto limitNesting = [&relative](int depth, Json::parse_event_t, Json&) {
+    if (depth > kMaxNesting) throw LoadError(relative + ": nests deeper than " + std::to_string(kMaxNesting) + " levels");
+    return true;
+  };
+  try {
+    return Json::parse(text, limitNesting);
+  } catch (const Json::exception& e) {
+    // Syntax, invalid UTF-8 and numbers beyond a double alike.
     throw LoadError(relative + ": not valid JSON (" + e.what() + ")");
   }
 }
@@ -42,7 +79,7 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
   const std::string pfile = "project.json";
   Json p = readJson(pfile);
   try {
-    project_.fixed_step = p.at("fixed_step").get<float>();
+    project_.fixed_step = codec::floatOf(p.at("fixed_step"));
     if (!(project_.fixed_step > 0)) throw std::invalid_argument("fixed_step must be positive");
     project_.start_scene = p.at("start_scene").get<std::string>();
     project_.layers = p.at("layers").get<std::vector<std::string>>();
@@ -76,7 +113,11 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
   for (auto& [name, v] : spriteList.items()) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
       throw LoadError(sfile + ": sprite '" + name + "': expected [width, height]");
-    sprites_[name] = Sprite{name, v[0].get<float>(), v[1].get<float>()};
+    try {
+      sprites_[name] = Sprite{name, codec::floatOf(v[0]), codec::floatOf(v[1])};
+    } catch (const std::invalid_argument& e) {
+      throw LoadError(sfile + ": sprite '" + name + "': " + e.what());
+    }
   }
   const std::string afile = "sounds.json";
   const Json soundList = readJson(afile);
@@ -128,11 +169,11 @@ ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std
       d.scale = readVec3(j["scale"], "scale");
       if (j["scale"].size() == 2) d.scale.z = 1;
     }
-    d.rotation = j.value("rotation", 0.f);
+    if (j.contains("rotation")) d.rotation = readFloat(j["rotation"], "rotation");
   } catch (const std::exception& e) {
     throw LoadError(where(file, path) + ": " + e.what());
   }
-  for (auto& c : j.value("components", Json::array())) {
+  for (const Json& c : arrayAt(j, "components", where(file, path))) {
     if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
       throw LoadError(where(file, path) + ": a component needs a \"type\"");
     ComponentDesc cd;
@@ -145,7 +186,7 @@ ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std
       if (!cd.cls->field(k)) throw LoadError(where(file, path) + ": component " + type + ": unknown field '" + k + "'");
     d.components.push_back(std::move(cd));
   }
-  for (auto& child : j.value("children", Json::array())) d.children.push_back(parseObject(child, file, path));
+  for (const Json& child : arrayAt(j, "children", where(file, path))) d.children.push_back(parseObject(child, file, path));
   return d;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace wl {
 
@@ -61,16 +63,24 @@ bool parseBool(const std::string& t) {
   if (t == "false" || t == "0") return false;
   throw std::invalid_argument(quote(t) + " is not true or false");
 }
+float floatOf(const Json& j) {
+  if (!j.is_number()) throw std::invalid_argument("expected a number");
+  const double d = j.get<double>();
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) throw std::invalid_argument(j.dump() + " is out of range");
+  return static_cast<float>(d);
+}
+int intOf(const Json& j) {
+  if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
+  const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                           : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                 j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+  if (!fits) throw std::invalid_argument(j.dump() + " is out of range");
+  return static_cast<int>(j.get<std::int64_t>());
+}
 Json objectPath(const SceneObject* o) { return o ? Json(o->path()) : Json(); }
 
-void Codec<int>::load(int& v, const Json& j, LoadContext&) {
-  if (!j.is_number_integer()) throw std::invalid_argument("expected an integer");
-  v = j.get<int>();
-}
-void Codec<float>::load(float& v, const Json& j, LoadContext&) {
-  if (!j.is_number()) throw std::invalid_argument("expected a number");
-  v = j.get<float>();
-}
+void Codec<int>::load(int& v, const Json& j, LoadContext&) { v = intOf(j); }
+void Codec<float>::load(float& v, const Json& j, LoadContext&) { v = floatOf(j); }
 void Codec<bool>::load(bool& v, const Json& j, LoadContext&) {
   if (!j.is_boolean()) throw std::invalid_argument("expected true or false");
   v = j.get<bool>();
@@ -82,7 +92,7 @@ void Codec<std::string>::load(std::string& v, const Json& j, LoadContext&) {
 void Codec<Vec2>::load(Vec2& v, const Json& j, LoadContext&) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
     throw std::invalid_argument("expected [x, y]");
-  v = {j[0].get<float>(), j[1].get<float>()};
+  v = {floatOf(j[0]), floatOf(j[1])};
 }
 void Codec<Sprite>::load(Sprite& v, const Json& j, LoadContext& c) {
   if (j.is_null()) { v = {}; return; }

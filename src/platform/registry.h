@@ -65,6 +65,9 @@ namespace codec {
 std::string quote(const std::string& text);
 int parseInt(const std::string& text);
 float parseFloat(const std::string& text);
+/// A JSON number as a float, an integer as an int; std::invalid_argument when it is none or does not fit.
+float floatOf(const Json& j);
+int intOf(const Json& j);
 bool parseBool(const std::string& text);
 Json objectPath(const SceneObject* o);
 

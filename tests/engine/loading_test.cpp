@@ -12,10 +12,26 @@ namespace wl::test {
 namespace {
 
 struct BadFile {
-  const char* what;
-  const char* scene;     // the text of scenes/Bad.json
-  const char* expected;  // a part of the error message
+  std::string what;
+  std::string scene;     // the text of scenes/Bad.json
+  std::string expected;  // a part of the error message
 };
+
+void PrintTo(const BadFile& f, std::ostream* os) { *os << f.what; }
+
+// A scene whose one object holds `levels` objects inside each other.
+std::string nestedObjects(int levels) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < levels; ++i) text += R"({"name": "n", "children": [)";
+  for (int i = 0; i < levels; ++i) text += "]}";
+  return text + "]}";
+}
+
+// A scene whose object's Probe label is `levels` arrays inside each other.
+std::string nestedFieldValue(int levels) {
+  return R"({"objects": [{"name": "a", "components": [{"type": "Probe", "label": )" + std::string(levels, '[') +
+         std::string(levels, ']') + "}]}]}";
+}
 
 const BadFile kBadFiles[] = {
     {"not JSON", "{ objects: ", "scenes/Bad.json: not valid JSON"},
@@ -40,6 +56,21 @@ const BadFile kBadFiles[] = {
      "skeleton 'blob' has no 'fly'"},
     {"bad body type", R"({"objects": [{"name": "a", "components": [{"type": "RigidBody2D", "body_type": "floaty"}]}]})",
      "component RigidBody2D: field 'body_type': expected"},
+    {"invalid UTF-8 in a name", "{\"objects\": [{\"name\": \"a\xff\"}]}", "scenes/Bad.json: not valid JSON"},
+    {"number beyond double", R"({"objects": [{"name": "a", "position": [1e400, 0]}]})",
+     "scenes/Bad.json: not valid JSON ([json.exception.out_of_range.406] number overflow parsing '1e400')"},
+    {"number beyond float", R"({"objects": [{"name": "a", "position": [1e300, 0]}]})",
+     "object 'a': position: 1e+300 is out of range"},
+    {"rotation beyond float", R"({"objects": [{"name": "a", "rotation": -1e39}]})", "object 'a': rotation: -1e+39 is out of range"},
+    {"integer beyond int", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "pokes": 4294967296}]}]})",
+     "object 'a': component Probe: field 'pokes': 4294967296 is out of range"},
+    {"huge float in an int field", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "pokes": 1e300}]}]})",
+     "object 'a': component Probe: field 'pokes': expected an integer"},
+    {"children not a list", R"({"objects": [{"name": "a", "children": 3}]})", "object 'a': children must be an array"},
+    {"components not a list", R"({"objects": [{"name": "a", "components": {"type": "Probe"}}]})",
+     "object 'a': components must be an array"},
+    {"objects nested too deep", nestedObjects(5000), "scenes/Bad.json: nests deeper than 256 levels"},
+    {"field value nested too deep", nestedFieldValue(40000), "scenes/Bad.json: nests deeper than 256 levels"},
 };
 
 class LoadingTest : public ::testing::TestWithParam<BadFile> {};
@@ -67,6 +98,42 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadingTest, ::testing::ValuesIn(kBadFiles),
                            for (char& c : n) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+TEST(LoadingLimits, NestingUpToTheLimitStillLoads) {
+  TempDir dir;
+  std::filesystem::copy(WULIN_FIXTURES "/engine", dir.path(), std::filesystem::copy_options::recursive);
+  dir.write("scenes/Deep.json", nestedObjects(120));
+  Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+  engine.openScene("Deep");
+  std::size_t depth = 0;
+  for (SceneObject* o = engine.roots().front().get(); o; o = o->children().empty() ? nullptr : o->children()[0].get())
+    ++depth;
+  EXPECT_EQ(depth, 120u);
+}
+
+TEST(LoadingLimits, ADataPathThatIsAFolderIsALoadErrorNamingIt) {
+  TempDir dir;
+  std::filesystem::copy(WULIN_FIXTURES "/engine", dir.path(), std::filesystem::copy_options::recursive);
+  for (const char* folder : {"scenes/Room.json", "Pre/crate.json", "skeletons/ghost.json"})
+    std::filesystem::create_directories(dir.path() / folder);
+  Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+  try {
+    engine.openScene("Room");
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_STREQ(e.what(), "scenes/Room.json: cannot be read (it is a folder)");
+  }
+  try {
+    engine.loadTemplate("Pre/crate");
+    FAIL() << "loaded";
+  } catch (const Missing& e) {
+    EXPECT_NE(std::string(e.what()).find("Pre/crate.json: cannot be read (it is a folder)"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(engine.assets().skeleton("ghost"), LoadError);
+  std::filesystem::remove(dir.path() / "project.json");
+  std::filesystem::create_directories(dir.path() / "project.json");
+  EXPECT_THROW(Engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith), LoadError);
+}
 
 TEST(LoadingAtRunTime, MissingTemplateThrowsMissingNamingIt) {
   Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, {}, {}}, &Probe::registerWith);
