@@ -80,7 +80,10 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
   Json p = readJson(pfile);
   try {
     project_.fixed_step = codec::floatOf(p.at("fixed_step"));
-    if (!(project_.fixed_step > 0)) throw std::invalid_argument("fixed_step must be positive");
+    // Shorter steps than a millisecond cannot keep up with real time; longer ones than a tenth
+    // of a second let bodies pass through one another.
+    if (!(project_.fixed_step >= 0.001f && project_.fixed_step <= 0.1f))
+      throw std::invalid_argument("fixed_step must lie between 0.001 and 0.1 seconds");
     project_.start_scene = p.at("start_scene").get<std::string>();
     project_.layers = p.at("layers").get<std::vector<std::string>>();
     if (project_.layers.empty() || project_.layers.size() > 16)

@@ -135,6 +135,31 @@ TEST(LoadingLimits, ADataPathThatIsAFolderIsALoadErrorNamingIt) {
   EXPECT_THROW(Engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith), LoadError);
 }
 
+TEST(LoadingLimits, TheFixedStepLiesBetweenAMillisecondAndATenthOfASecond) {
+  const struct {
+    const char* step;
+    bool loads;
+  } cases[] = {{"1e-30", false}, {"0.0009", false}, {"0.001", true}, {"0.02", true}, {"0.1", true},
+               {"0.11", false}, {"0", false}, {"-0.02", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    TempDir dir;
+    std::filesystem::copy(WULIN_FIXTURES "/engine", dir.path(), std::filesystem::copy_options::recursive);
+    dir.write("project.json", std::string(R"({"fixed_step": )") + c.step +
+                                  R"(, "start_scene": "Probe", "layers": ["default"], "collide": []})");
+    if (c.loads) {
+      EXPECT_NO_THROW(Engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith));
+      continue;
+    }
+    try {
+      Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+      ADD_FAILURE() << "loaded";
+    } catch (const LoadError& e) {
+      EXPECT_STREQ(e.what(), "project.json: fixed_step must lie between 0.001 and 0.1 seconds");
+    }
+  }
+}
+
 TEST(LoadingAtRunTime, MissingTemplateThrowsMissingNamingIt) {
   Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, {}, {}}, &Probe::registerWith);
   engine.openScene("Probe");
