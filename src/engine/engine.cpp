@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "engine/memory_preference_store.h"
@@ -225,6 +226,10 @@ void Engine::fixedStep() {
 }
 
 void Engine::runFrame(float dt) {
+  // A frame after a long stall counts as a quarter second at most: catching up all of it at
+  // once would stall the next frame in turn. A length that is not a positive number is none.
+  constexpr float kLongestFrame = 0.25f;
+  dt = dt > 0 ? std::min(dt, kLongestFrame) : 0;
   ++frame_;
   frameTime_ = dt;
   deltaTime_ = dt * timeScale_;
@@ -234,8 +239,11 @@ void Engine::runFrame(float dt) {
   if (timeScale_ > 0) {
     accumulator_ += deltaTime_;
     const double step = project().fixed_step;
+    // However fast time runs, one frame steps through a quarter second at most; the rest is let go.
+    const int maxSteps = static_cast<int>(std::ceil(kLongestFrame / step));
     // A small tolerance keeps 60 frames of 1/60 s at exactly 50 steps of 0.02 s.
-    while (accumulator_ + 1e-6 >= step) {
+    for (int steps = 0; accumulator_ + 1e-6 >= step; ++steps) {
+      if (steps == maxSteps) { accumulator_ = 0; break; }
       accumulator_ -= step;
       fixedStep();
       if (timeScale_ == 0) { accumulator_ = 0; break; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/engine.h"
 #include "support/error_lines.h"
@@ -55,6 +56,34 @@ TEST_F(LifecycleTest, SixtyFramesOfASixtiethRunFiftyFixedSteps) {
   EXPECT_EQ(engine.fixedSteps(), 50u);
   EXPECT_EQ(count("root:fixed"), 50);
   EXPECT_EQ(count("root:update"), 60);
+}
+
+TEST_F(LifecycleTest, AStalledFrameCatchesUpAQuarterSecondAtMostAndTheNextIsNormal) {
+  for (float stall : {10.f, 1e30f, std::numeric_limits<float>::infinity()}) {
+    SCOPED_TRACE(stall);
+    const auto before = engine.fixedSteps();
+    engine.runFrame(stall);
+    EXPECT_LE(engine.fixedSteps() - before, 13u) << "0.25 s of 0.02 s steps, and the step that rounds up";
+    const auto after = engine.fixedSteps();
+    for (int i = 0; i < 6; ++i) engine.runFrame(kFrame);
+    EXPECT_EQ(engine.fixedSteps() - after, 5u);
+  }
+}
+
+TEST_F(LifecycleTest, HoweverFastTimeRunsOneFrameStepsAQuarterSecondAtMost) {
+  engine.setTimeScale(1e6f);
+  engine.runFrame(kFrame);
+  EXPECT_EQ(engine.fixedSteps(), 13u);
+}
+
+TEST_F(LifecycleTest, AFrameOfNoOrNegativeOrUnknownLengthRunsNoStep) {
+  for (float length : {0.f, -1.f, std::numeric_limits<float>::quiet_NaN()}) {
+    const auto before = engine.fixedSteps();
+    engine.runFrame(length);
+    EXPECT_EQ(engine.fixedSteps(), before);
+  }
+  for (int i = 0; i < 60; ++i) engine.runFrame(kFrame);
+  EXPECT_EQ(engine.fixedSteps(), 50u) << "time goes on as before";
 }
 
 TEST_F(LifecycleTest, DestroyedObjectGetsNoFurtherCallsAndLeavesAtTheEndOfTheFrame) {
