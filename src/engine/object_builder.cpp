@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/color.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
@@ -58,6 +59,11 @@ std::string fieldWhere(const std::string& file, const std::string& path, const C
   return file + ": object '" + path + "': component " + cls.name + ": field '" + field + "': ";
 }
 
+void checkColor(const std::string& file, const std::string& path, const ClassInfo& cls, const std::string& field,
+                const std::string& value) {
+  if (!parseColor(value)) throw LoadError(fieldWhere(file, path, cls, field) + "a colour is written #rrggbb or #rrggbbaa");
+}
+
 }  // namespace
 
 std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) {
@@ -104,6 +110,20 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
       } catch (const LoadError& e) {
         throw LoadError(fieldWhere(file, path, cls, "skeleton") + e.what());
       }
+    }
+    if (auto* t = dynamic_cast<Text*>(&comp)) {
+      if (t->align != "left" && t->align != "center" && t->align != "right")
+        throw LoadError(fieldWhere(file, path, cls, "align") + "expected \"left\", \"center\" or \"right\"");
+      if (!t->font.empty() && t->font != "brush" && t->font != "sans")
+        throw LoadError(fieldWhere(file, path, cls, "font") + "expected \"brush\" or \"sans\"");
+      checkColor(file, path, cls, "color", t->color);
+      if (!t->outline.empty()) checkColor(file, path, cls, "outline", t->outline);
+    }
+    if (auto* img = dynamic_cast<Image*>(&comp)) {
+      const std::string& f = img->fill_from;
+      if (f != "left" && f != "right" && f != "bottom" && f != "top")
+        throw LoadError(fieldWhere(file, path, cls, "fill_from") + "expected \"left\", \"right\", \"bottom\" or \"top\"");
+      checkColor(file, path, cls, "color", img->color);
     }
     if (auto* rb = dynamic_cast<RigidBody2D*>(&comp);
         rb && rb->body_type != "dynamic" && rb->body_type != "kinematic" && rb->body_type != "static")
