@@ -16,6 +16,7 @@ packages=(
   fonttools python3-fonttools fonts-lxgw-wenkai fonts-noto-cjk
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin python3-fonttools fonts-lxgw-wenkai pngquant
 )
 # dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, chromium for the browser tests.
 $web && packages+=(emscripten dpkg-dev tcl chromium)
