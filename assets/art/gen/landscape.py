@@ -34,18 +34,33 @@ def mist(x, y, w, h, alpha=0.8, color="#f3ede0"):
 
 
 def pine(x, y, s, color=INK, flip=1):
-    """A pine growing from (x, y): a bent trunk and flat needle clouds."""
-    trunk = (f'<path d="M{f(x)} {f(y)} C{f(x+flip*s*0.2)} {f(y-s*0.4)} {f(x-flip*s*0.3)} {f(y-s*0.6)} {f(x+flip*s*0.1)} {f(y-s)}" '
-             f'stroke="{color}" stroke-width="{f(s*0.06)}" fill="none" stroke-linecap="round"/>')
-    clouds = ""
-    for i, (dx, dy, w) in enumerate(((0.1, -1.0, 0.5), (-0.25, -0.75, 0.45), (0.3, -0.6, 0.4), (-0.05, -0.45, 0.35))):
-        cx, cy = x + flip * dx * s, y + dy * s
-        pts = [(cx - w * s / 2, cy), (cx - w * s * 0.3, cy - s * 0.07), (cx, cy - s * 0.1), (cx + w * s * 0.3, cy - s * 0.07),
-               (cx + w * s / 2, cy), (cx, cy + s * 0.03)]
-        clouds += f'<path d="{path_smooth(pts)}" fill="{color}"/>'
-        clouds += (f'<path d="M{f(cx-w*s*0.4)} {f(cy-s*0.02)} L{f(cx+w*s*0.4)} {f(cy-s*0.02)}" stroke="{color}" '
-                   f'stroke-width="{f(s*0.015)}" stroke-dasharray="{f(s*0.02)} {f(s*0.015)}"/>')
-    return trunk + clouds
+    """A pine growing from (x, y): a leaning trunk with bark marks, level branches, and fans of
+    needles brushed in short strokes."""
+    k = flip
+    trunk_pts = [(x, y), (x + k * s * 0.12, y - s * 0.35), (x - k * s * 0.05, y - s * 0.7), (x + k * s * 0.08, y - s)]
+    d = "M" + " L".join(f"{f(px)} {f(py)}" for px, py in trunk_pts)
+    out = (f'<path d="{d}" stroke="{color}" stroke-width="{f(s*0.07)}" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
+           f'<path d="{d}" stroke="#8a8070" stroke-width="{f(s*0.02)}" fill="none" stroke-dasharray="{f(s*0.03)} {f(s*0.06)}" '
+           f'transform="translate({f(k*s*0.012)} 0)"/>')
+    for i, (t, ln, side) in enumerate(((0.45, 0.45, 1), (0.62, 0.38, -1), (0.78, 0.32, 1), (0.93, 0.22, -1))):
+        bx = x + k * s * 0.05 * math.sin(t * 5)
+        by = y - s * t
+        ex, ey = bx + k * side * s * ln, by - s * 0.04
+        out += (f'<path d="M{f(bx)} {f(by)} Q{f((bx + ex) / 2)} {f(by + s*0.03)} {f(ex)} {f(ey)}" stroke="{color}" '
+                f'stroke-width="{f(s*0.03)}" fill="none" stroke-linecap="round"/>')
+        # the needle fan on the branch end: strokes spread upward from a flat line
+        cx, cy, wd = (bx + ex) / 2 + k * side * s * ln * 0.2, ey - s * 0.01, s * ln * 0.9
+        needles = []
+        for j in range(22):
+            u = j / 21
+            nx = cx - wd / 2 + wd * u
+            lift = s * (0.05 + 0.05 * math.sin(math.pi * u))
+            lean = (u - 0.5) * s * 0.06
+            needles.append(f"M{f(nx)} {f(cy)} L{f(nx + lean)} {f(cy - lift)}")
+        out += (f'<path d="{" ".join(needles)}" stroke="{color}" stroke-width="{f(s*0.012)}" stroke-linecap="round"/>'
+                f'<path d="M{f(cx - wd/2)} {f(cy)} Q{f(cx)} {f(cy + s*0.015)} {f(cx + wd/2)} {f(cy)}" stroke="{color}" '
+                f'stroke-width="{f(s*0.018)}" fill="none"/>')
+    return out
 
 
 def bamboo(x, y, h, s, color="#2c3a2c", lean=0.0, seed=1):

@@ -171,7 +171,7 @@ def melee(d, look):
     }}
 
 
-SHOT_TINT = {"boss2": "#ff8a70ff", "boss3": "#d9a0ffff"}
+SHOT_TINT = {"boss0": "#ff9a80ff", "boss1": "#ffc090ff", "boss2": "#ff8a70ff", "boss3": "#d9a0ffff"}
 
 
 def boss_strike(d, look, name):

@@ -74,13 +74,12 @@ def main_bg(w, h):
             + linear("scroll", [(0, "#3b2f2a", 1), (0.5, "#2d2420", 1), (1, "#3b2f2a", 1)], 0, 0, 1, 0)
             + linear("wood", [(0, "#5a3218", 1), (0.5, "#9a6a34", 1), (1, "#40200e", 1)])
             + f_glow("mglow", blur=w * 0.006, strength=1.5))
-    top, bottom = sy(380), sy(10)
+    top, bottom = sy(400), sy(-60)   # the bottom runs on behind the skill info panel
     body = (f'<rect width="{f(w)}" height="{f(h)}" fill="url(#lamp)"/>'
             f'<rect x="{f(w*0.03)}" y="{f(top)}" width="{f(w*0.94)}" height="{f(bottom-top)}" fill="url(#scroll)" filter="url(#wash)"/>'
             f'<rect x="{f(w*0.05)}" y="{f(top + w*0.015)}" width="{f(w*0.9)}" height="{f(bottom-top - w*0.03)}" fill="none" '
             f'stroke="{GOLD}" stroke-width="{f(w*0.003)}" opacity="0.6"/>')
-    for y in (top, bottom):
-        body += f'<rect x="0" y="{f(y - w*0.018)}" width="{f(w)}" height="{f(w*0.036)}" rx="{f(w*0.01)}" fill="url(#wood)"/>'
+    body += f'<rect x="0" y="{f(top - w*0.018)}" width="{f(w)}" height="{f(w*0.036)}" rx="{f(w*0.01)}" fill="url(#wood)"/>'
     # the seated figure, drawn in faded gold line
     fx, fy = sx(0), sy(200)
     s = 120 * k
@@ -103,8 +102,8 @@ def main_bg(w, h):
                   f'fill="none" stroke-dasharray="{f(w*0.012)} {f(w*0.008)}" opacity="0.8"/>'
                   f'<circle cx="{f(x1)}" cy="{f(y1)}" r="{f(w*0.008)}" fill="{SKILL_HUE[i]}"/>')
     body += f'<g filter="url(#mglow)">{chans}</g>'
-    body += f'<path d="{text_path("经络图", sx(-300), sy(330), 28 * k, "start", spacing=0.1)}" fill="{GOLD}" opacity="0.7"/>'
-    body += seal_stamp(sx(300), sy(345), 30 * k, "脉")
+    body += f'<path d="{text_path("经络图", sx(-310), sy(362), 24 * k, "start", spacing=0.15)}" fill="{GOLD}" opacity="0.8"/>'
+    body += seal_stamp(sx(310), sy(370), 26 * k, "脉")
     # lower half: a dark desk with a lamp glow
     body += (f'<rect x="0" y="{f(sy(-40))}" width="{f(w)}" height="{f(h - sy(-40))}" fill="#120e10" opacity="0.55" filter="url(#wash)"/>'
              + mist(w * 0.5, sy(-420), w * 1.2, h * 0.12, 0.08, "#d9a93f"))
@@ -156,21 +155,41 @@ def cg_cave(w, h):
             f'fill="#0c0a0d" filter="url(#wash)"/>'
             + f'<path d="M{f(w*0.42)} 0 L{f(w*0.58)} 0 L{f(w*0.8)} {f(h*0.62)} L{f(w*0.2)} {f(h*0.62)} Z" fill="url(#beam)" filter="url(#soft)"/>'
             + f'<ellipse cx="{f(cx)}" cy="{f(h*0.4)}" rx="{f(w*0.35)}" ry="{f(h*0.22)}" fill="url(#glow)"/>')
-    # the statue: a standing woman with flowing sleeves, on a lotus plinth
-    s = h * 0.32
-    top = h * 0.22
-    statue = (f'<circle cx="{f(cx)}" cy="{f(top + s*0.08)}" r="{f(s*0.07)}"/>'
-              f'<path d="M{f(cx - s*0.03)} {f(top)} Q{f(cx)} {f(top - s*0.1)} {f(cx + s*0.06)} {f(top - s*0.02)} Q{f(cx + s*0.1)} {f(top + s*0.05)} {f(cx + s*0.07)} {f(top + s*0.12)} Z"/>'
-              f'<path d="M{f(cx - s*0.08)} {f(top + s*0.16)} Q{f(cx - s*0.2)} {f(top + s*0.6)} {f(cx - s*0.18)} {f(top + s*0.95)} '
-              f'L{f(cx + s*0.18)} {f(top + s*0.95)} Q{f(cx + s*0.2)} {f(top + s*0.6)} {f(cx + s*0.08)} {f(top + s*0.16)} Z"/>'
-              f'<path d="M{f(cx - s*0.09)} {f(top + s*0.2)} C{f(cx - s*0.4)} {f(top + s*0.35)} {f(cx - s*0.35)} {f(top + s*0.7)} {f(cx - s*0.5)} {f(top + s*0.85)} '
-              f'C{f(cx - s*0.3)} {f(top + s*0.7)} {f(cx - s*0.2)} {f(top + s*0.45)} {f(cx - s*0.07)} {f(top + s*0.35)} Z"/>'
-              f'<path d="M{f(cx + s*0.09)} {f(top + s*0.2)} C{f(cx + s*0.4)} {f(top + s*0.3)} {f(cx + s*0.42)} {f(top + s*0.6)} {f(cx + s*0.55)} {f(top + s*0.7)} '
-              f'C{f(cx + s*0.35)} {f(top + s*0.65)} {f(cx + s*0.22)} {f(top + s*0.45)} {f(cx + s*0.07)} {f(top + s*0.35)} Z"/>')
-    body += (f'<g fill="url(#statue)" stroke="#5f7f74" stroke-width="{f(w*0.003)}">{statue}</g>'
-             + "".join(f'<path d="M{f(cx)} {f(top + s*1.05)} Q{f(cx + dx*s*0.5)} {f(top + s*0.92)} {f(cx + dx*s*0.28)} {f(top + s*1.08)} Z" '
-                       f'fill="#e8f2ec" stroke="#5f7f74" stroke-width="{f(w*0.003)}"/>' for dx in (-1, -0.5, 0.5, 1))
-             + f'<ellipse cx="{f(cx)}" cy="{f(top + s*1.08)}" rx="{f(s*0.32)}" ry="{f(s*0.05)}" fill="#cfe3da" stroke="#5f7f74" stroke-width="{f(w*0.003)}"/>')
+    # the statue: a standing woman in a long gown, hands folded, her silk ribbons floating
+    s = h * 0.34
+    top = h * 0.2
+    X = lambda u: cx + u * s
+    Y = lambda v: top + v * s
+    line = f'stroke="#5f7f74" stroke-width="{f(w*0.003)}"'
+    ribbon = lambda side: (f'<path d="M{f(X(side*0.07))} {f(Y(0.24))} C{f(X(side*0.35))} {f(Y(0.2))} {f(X(side*0.15))} {f(Y(0.55))} '
+                           f'{f(X(side*0.38))} {f(Y(0.72))} S{f(X(side*0.5))} {f(Y(0.95))} {f(X(side*0.42))} {f(Y(1.02))} '
+                           f'C{f(X(side*0.44))} {f(Y(0.92))} {f(X(side*0.3))} {f(Y(0.8))} {f(X(side*0.3))} {f(Y(0.72))} '
+                           f'C{f(X(side*0.1))} {f(Y(0.56))} {f(X(side*0.28))} {f(Y(0.3))} {f(X(side*0.07))} {f(Y(0.3))} Z" '
+                           f'fill="url(#statue)" {line}/>')
+    gown = (f'<path d="M{f(X(-0.07))} {f(Y(0.22))} Q{f(X(-0.12))} {f(Y(0.26))} {f(X(-0.11))} {f(Y(0.4))} '
+            f'C{f(X(-0.12))} {f(Y(0.6))} {f(X(-0.2))} {f(Y(0.85))} {f(X(-0.26))} {f(Y(1.0))} '
+            f'Q{f(X(0))} {f(Y(1.05))} {f(X(0.26))} {f(Y(1.0))} C{f(X(0.2))} {f(Y(0.85))} {f(X(0.12))} {f(Y(0.6))} {f(X(0.11))} {f(Y(0.4))} '
+            f'Q{f(X(0.12))} {f(Y(0.26))} {f(X(0.07))} {f(Y(0.22))} Z" fill="url(#statue)" {line}/>'
+            + "".join(f'<path d="M{f(X(u))} {f(Y(0.5))} Q{f(X(u*1.4))} {f(Y(0.8))} {f(X(u*2.2))} {f(Y(1.0))}" fill="none" {line} opacity="0.6"/>'
+                      for u in (-0.06, 0.0, 0.06))
+            # long sleeves meeting over the folded hands
+            + f'<path d="M{f(X(-0.1))} {f(Y(0.26))} Q{f(X(-0.2))} {f(Y(0.45))} {f(X(-0.08))} {f(Y(0.6))} L{f(X(0.08))} {f(Y(0.6))} '
+            f'Q{f(X(0.2))} {f(Y(0.45))} {f(X(0.1))} {f(Y(0.26))} Q{f(X(0.1))} {f(Y(0.44))} {f(X(0))} {f(Y(0.5))} Q{f(X(-0.1))} {f(Y(0.44))} {f(X(-0.1))} {f(Y(0.26))} Z" '
+            f'fill="#f4faf7" {line}/>'
+            f'<path d="M{f(X(-0.1))} {f(Y(0.36))} Q{f(X(0))} {f(Y(0.39))} {f(X(0.1))} {f(Y(0.36))}" fill="none" stroke="#7fa898" stroke-width="{f(w*0.006)}"/>')
+    head = (f'<path d="M{f(X(-0.025))} {f(Y(0.16))} L{f(X(-0.03))} {f(Y(0.23))} L{f(X(0.03))} {f(Y(0.23))} L{f(X(0.025))} {f(Y(0.16))} Z" fill="url(#statue)"/>'
+            f'<ellipse cx="{f(X(0))}" cy="{f(Y(0.12))}" rx="{f(s*0.05)}" ry="{f(s*0.062)}" fill="url(#statue)" {line}/>'
+            f'<path d="M{f(X(-0.055))} {f(Y(0.11))} Q{f(X(-0.06))} {f(Y(0.04))} {f(X(0))} {f(Y(0.045))} Q{f(X(0.06))} {f(Y(0.04))} {f(X(0.055))} {f(Y(0.11))} '
+            f'Q{f(X(0.03))} {f(Y(0.07))} {f(X(0))} {f(Y(0.075))} Q{f(X(-0.03))} {f(Y(0.07))} {f(X(-0.055))} {f(Y(0.11))} Z" fill="#dfece6" {line}/>'
+            f'<ellipse cx="{f(X(0.0))}" cy="{f(Y(0.02))}" rx="{f(s*0.035)}" ry="{f(s*0.03)}" fill="#dfece6" {line}/>'
+            f'<path d="M{f(X(0.02))} {f(Y(0.0))} L{f(X(0.09))} {f(Y(-0.03))}" stroke="{GOLD}" stroke-width="{f(w*0.004)}"/>'
+            f'<circle cx="{f(X(0.09))}" cy="{f(Y(-0.03))}" r="{f(w*0.005)}" fill="{GOLD_PALE}"/>'
+            f'<path d="M{f(X(-0.02))} {f(Y(0.125))} q{f(s*0.01)} {f(s*0.006)} {f(s*0.018)} 0 M{f(X(0.005))} {f(Y(0.125))} q{f(s*0.01)} {f(s*0.006)} {f(s*0.018)} 0" '
+            f'stroke="#5f7f74" stroke-width="{f(w*0.002)}" fill="none"/>')
+    body += ribbon(-1) + ribbon(1) + gown + head
+    body += ("".join(f'<path d="M{f(cx)} {f(Y(1.08))} Q{f(cx + dx*s*0.5)} {f(Y(0.96))} {f(cx + dx*s*0.3)} {f(Y(1.1))} Z" '
+                     f'fill="#e8f2ec" {line}/>' for dx in (-1, -0.55, 0.55, 1))
+             + f'<ellipse cx="{f(cx)}" cy="{f(Y(1.1))}" rx="{f(s*0.34)}" ry="{f(s*0.05)}" fill="#cfe3da" {line}/>')
     # the pool with the statue's reflection
     body += (f'<path d="M0 {f(h*0.66)} Q{f(w*0.5)} {f(h*0.6)} {f(w)} {f(h*0.66)} L{f(w)} {f(h)} L0 {f(h)} Z" fill="url(#pool)"/>'
              f'<ellipse cx="{f(cx)}" cy="{f(h*0.7)}" rx="{f(w*0.12)}" ry="{f(h*0.05)}" fill="#e8f2ec" opacity="0.25" filter="url(#soft)"/>'
@@ -256,7 +275,8 @@ def arena(w, h):
     x0, x1, y0, y1 = X(WALK_X[0]), X(WALK_X[1]), Y(WALK_Y[1]), Y(WALK_Y[0])
     defs = (paper_defs(w, h, "#8a8272", "#5a5446")
             + f_wash("stain", freq=0.008, seed=21, strength=0.55, scale=u * 0.3)
-            + linear("wallg", [(0, "#d8d0bc", 1), (1, "#a8a08c", 1)])
+            + linear("wallg", [(0, "#8e887a", 1), (1, "#6a6458", 1)])
+            + linear("dusk", [(0, "#22242e", 1), (0.7, "#474a55", 1), (1, "#5e5e62", 1)])
             + radial("vig", [(0, "#000", 0), (0.7, "#000", 0), (1, "#000", 0.35)], r="75%"))
     body = f'<rect width="{f(w)}" height="{f(h)}" fill="#756e60"/>'
     # ground stains and moss
@@ -318,11 +338,12 @@ def arena(w, h):
                      f'stroke-width="{f(u*0.05)}" fill="none"/>')
     # the top: wall with tiles, bamboo and mountains behind it
     wall_top = Y(3.3)
-    sky_defs, hills = ranges(w, Y(4.2), [("ra", 0, u * 0.9, 3, "#6e7a84", 0.6), ("rb", u * 0.2, u * 0.7, 6, "#4b545c", 0.8)])
+    # dusk above the wall, dark enough for the white HUD text drawn over it
+    sky_defs, hills = ranges(w, Y(4.0), [("ra", 0, u * 0.9, 3, "#1a1c24", 0.55), ("rb", u * 0.2, u * 0.7, 6, "#14161c", 0.8)])
     defs += sky_defs
-    body += (f'<rect x="0" y="0" width="{f(w)}" height="{f(wall_top)}" fill="#c9c2ae"/>' + hills
-             + mist(w * 0.5, Y(3.6), w * 1.2, u * 0.5, 0.7)
-             + "".join(bamboo(X(x), wall_top, u * (1.6 + 0.3 * math.sin(x * 3)), u * 0.07, "#2c3a2c", 0.05 * math.sin(x), int(x * 7 + 20))
+    body += (f'<rect x="0" y="0" width="{f(w)}" height="{f(wall_top)}" fill="url(#dusk)"/>' + hills
+             + mist(w * 0.5, Y(3.55), w * 1.2, u * 0.4, 0.35, "#8a8a90")
+             + "".join(bamboo(X(x), wall_top, u * (1.6 + 0.3 * math.sin(x * 3)), u * 0.07, "#1c2a22", 0.05 * math.sin(x), int(x * 7 + 20))
                        for x in (-5.6, -4.9, -4.1, -2.7, -1.9, 1.6, 2.4, 3.9, 4.6, 5.4))
              + f'<rect x="0" y="{f(wall_top)}" width="{f(w)}" height="{f(y0 - wall_top)}" fill="url(#wallg)"/>'
              + f'<rect x="0" y="{f(y0 - u*0.12)}" width="{f(w)}" height="{f(u*0.12)}" fill="#5a564c"/>'

@@ -432,7 +432,8 @@ def skill_icon(w, h, i):
              f'<path d="M{f(r*0.72)} {f(r*1.3)} Q{f(r*0.72)} {f(r*0.72)} {f(r)} {f(r*0.7)} Q{f(r*1.28)} {f(r*0.72)} {f(r*1.28)} {f(r*1.3)} Z"/>'
              f'<ellipse cx="{f(r)}" cy="{f(r*1.38)}" rx="{f(r*0.52)}" ry="{f(r*0.14)}"/></g>')
     body += f'<g filter="url(#gl)">{meridian_path(i, r, hue)}</g>'
-    body += (f'<path d="{text_path(SKILL_GLYPH[i], r*1.42, r*1.62, r*0.5)}" fill="{PAPER}" stroke="{INK}" '
+    # the glyph sits lower left: the lock of a closed skill covers the lower right
+    body += (f'<path d="{text_path(SKILL_GLYPH[i], r*0.56, r*1.62, r*0.46)}" fill="{PAPER}" stroke="{INK}" '
              f'stroke-width="{f(r*0.05)}" paint-order="stroke"/>')
     return doc(w, h, body, defs)
 

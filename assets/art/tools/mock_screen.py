@@ -45,8 +45,9 @@ class Screen:
 
     def image(self, sprite, x, y, w, h, rot=0.0, alpha=1.0):
         """A sprite centred at screen (x, y) (y down), w x h pixels, turned rot degrees counter-clockwise."""
-        self.parts.append(f'<g transform="translate({x:.1f} {y:.1f}) rotate({-rot:.1f})" opacity="{alpha}">'
-                          f'<image x="{-w/2:.1f}" y="{-h/2:.1f}" width="{w:.1f}" height="{h:.1f}" '
+        sw, sh = self.sizes[sprite]  # stretched as the game stretches it, not fitted
+        self.parts.append(f'<g transform="translate({x:.1f} {y:.1f}) rotate({-rot:.1f}) scale({w/sw:.4f} {h/sh:.4f})" opacity="{alpha}">'
+                          f'<image x="{-sw/2:.1f}" y="{-sh/2:.1f}" width="{sw}" height="{sh}" '
                           f'xlink:href="{self.pics.href(sprite)}"/></g>')
 
     def text(self, s, x, y, size, color="#ffffff"):
