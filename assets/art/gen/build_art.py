@@ -24,9 +24,15 @@ import icon  # noqa: E402
 
 MODULES = [sprites_ui, sprites_world, sprites_scenes, sprites_characters]
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256, 512]
-# Sprites of smooth washes lose nothing visible in a 256-colour palette without dithering and
-# shrink to a third; pngquant gives up (and the plain PNG stays) where it would show.
-QUANT = ["pngquant", "--quality", "60-95", "--nofs", "--speed", "3", "--strip", "--skip-if-larger", "--force"]
+# Sprites lose nothing visible in a 256-colour palette without dithering and shrink to a
+# third; pngquant gives up (and the plain PNG stays) where it would show. Big painted pictures
+# keep more colours, so their long washes and the sun's halo do not band.
+QUANT = ["pngquant", "--nofs", "--speed", "3", "--strip", "--skip-if-larger", "--force"]
+QUALITY_BIG, QUALITY_SMALL, BIG = "60-95", "45-90", 150_000
+
+
+def quality(w, h):
+    return QUALITY_BIG if w * h >= BIG else QUALITY_SMALL
 
 
 def generators():
@@ -58,7 +64,7 @@ def rasterise(svg, png, w, h, source):
     if r.returncode != 0 or not os.path.exists(tmp):
         raise RuntimeError(f"rsvg-convert failed on {svg} (from {source}): {r.stderr.strip()}")
     if shutil.which("pngquant"):
-        subprocess.run(QUANT + ["--output", tmp, tmp], capture_output=True)
+        subprocess.run(QUANT + ["--quality", quality(w, h), "--output", tmp, tmp], capture_output=True)
     os.replace(tmp, png)
 
 

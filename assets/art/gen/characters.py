@@ -167,7 +167,7 @@ def face(look, cx, cy, r, s):
            f'stroke="{INK}" stroke-width="{f(s*0.6)}"/>'
            f'<ellipse cx="{f(cx-r*0.42)}" cy="{f(cy+r*0.45)}" rx="{f(r*0.16)}" ry="{f(r*0.09)}" fill="#e88a7a" opacity="0.5"/>')
     ex, ey = cx - r * 0.38, cy + r * 0.05
-    if look["head"] == "hood":   # bone-white mask with a violet slit
+    if look["head"] == "hood":   # bone-white mask with a violet slit (the unmasked "hood_open" shows the face)
         out += (f'<path d="M{f(cx-r*1.0)} {f(cy-r*0.2)} Q{f(cx)} {f(cy-r*0.4)} {f(cx+r*0.5)} {f(cy-r*0.15)} L{f(cx+r*0.4)} {f(cy+r*0.8)} '
                 f'Q{f(cx-r*0.4)} {f(cy+r*1.1)} {f(cx-r*0.95)} {f(cy+r*0.5)} Z" fill="#ece6ee" stroke="{INK}" stroke-width="{f(s)}"/>'
                 f'<path d="M{f(ex-r*0.35)} {f(ey)} L{f(ex+r*0.25)} {f(ey-r*0.05)}" stroke="{look["accent"]}" stroke-width="{f(r*0.14)}" '
@@ -257,7 +257,7 @@ def head(look):
                   f'<path d="M{f(cx-r*0.85)} {f(cy+r*0.5)} Q{f(cx-r*0.9)} {f(cy+r*2.0)} {f(cx-r*0.4)} {f(cy+r*2.15)} '
                   f'Q{f(cx-r*0.2)} {f(cy+r*1.4)} {f(cx+r*0.4)} {f(cy+r*0.55)} Q{f(cx-r*0.2)} {f(cy+r*0.85)} {f(cx-r*0.85)} {f(cy+r*0.5)} Z" '
                   f'fill="#f2f0ea" stroke="{INK}" stroke-width="{f(s*0.8)}"/>')
-    elif kind == "hood":
+    elif kind in ("hood", "hood_open"):   # the schemer, masked in battle, unmasked as the stranger
         back += (f'<path d="M{f(cx-r*1.25)} {f(cy+r*0.2)} Q{f(cx-r*1.3)} {f(cy-r*1.5)} {f(cx+r*0.2)} {f(cy-r*1.45)} '
                  f'Q{f(cx+r*1.5)} {f(cy-r*1.3)} {f(cx+r*1.45)} {f(cy+r*0.6)} L{f(cx+r*1.6)} {f(cy+r*1.5)} L{f(cx-r*0.2)} {f(cy+r*1.3)} Z" '
                  f'fill="{look["robe"]}" stroke="{INK}" stroke-width="{f(s)}"/>')
@@ -276,15 +276,6 @@ def head(look):
                   + f'<path d="M{f(cx-r*0.8)} {f(cy+r*0.5)} Q{f(cx-r*0.7)} {f(cy+r*1.6)} {f(cx-r*0.2)} {f(cy+r*1.55)} '
                   f'Q{f(cx+r*0.3)} {f(cy+r*1.2)} {f(cx+r*0.4)} {f(cy+r*0.55)} Q{f(cx-r*0.2)} {f(cy+r*0.85)} {f(cx-r*0.8)} {f(cy+r*0.5)} Z" '
                   f'fill="{hair}" stroke="{INK}" stroke-width="{f(s*0.8)}"/>')
-    elif kind == "hood_down":
-        back += (f'<path d="M{f(cx+r*0.2)} {f(cy-r*0.9)} Q{f(cx+r*1.6)} {f(cy-r*0.6)} {f(cx+r*1.5)} {f(cy+r*1.3)} '
-                 f'L{f(cx-r*0.3)} {f(cy+r*1.2)} Z" fill="{look["robe"]}" stroke="{INK}" stroke-width="{f(s)}"/>'
-                 f'<path d="M{f(cx+r*0.9)} {f(cy-r*0.2)} Q{f(cx+r*1.3)} {f(cy+r*0.4)} {f(cx+r*1.2)} {f(cy+r*1.1)}" stroke="{look["trim"]}" '
-                 f'stroke-width="4" fill="none"/>')
-        front += (cap + f'<path d="M{f(cx-r*0.98)} {f(cy-r*0.1)} Q{f(cx-r*0.6)} {f(cy-r*0.55)} {f(cx-r*0.1)} {f(cy-r*0.3)} '
-                  f'Q{f(cx-r*0.5)} {f(cy-r*0.75)} {f(cx-r*0.98)} {f(cy-r*0.1)} Z" fill="{hair}"/>'
-                  f'<path d="M{f(cx-r*0.55)} {f(cy+r*0.52)} Q{f(cx-r*0.45)} {f(cy+r*0.58)} {f(cx-r*0.3)} {f(cy+r*0.46)}" stroke="{look["accent"]}" '
-                  f'stroke-width="2.5" fill="none"/>')
     body = back + neck + face(look, cx, cy, r, s) + front
     return wrap(w, h, body)
 

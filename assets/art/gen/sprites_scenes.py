@@ -385,7 +385,7 @@ SPEAKERS = {
 EXTRA_FIGURES = {
     "king": dict(characters.FIGHTERS["boss2"], robe="#d9a93f", robe_dark="#9a6a1a", trim="#8c1a14", sash="#8c1a14",
                  hair="#3a3030", head="king", scale=0.8),
-    "stranger": dict(characters.FIGHTERS["boss3"], head="hood_down", skin="#efd2bc", skin_dark="#c49c84", hair="#1a1420"),
+    "stranger": dict(characters.FIGHTERS["boss3"], head="hood_open", skin="#efd2bc", skin_dark="#c49c84", hair="#1a1420"),
 }
 
 
