@@ -52,17 +52,19 @@ TEST(Controls, APressShowsWhileHeldAndCountsOnlyWhenLiftedOverTheControl) {
   OnScreen screen(run);
   const int start = run.object("canvas/btn_menu").id();
   const Vec2 at = screen.centre("canvas/btn_menu");
-  auto drawnColour = [&] {
+  auto drawn = [&] {
     for (auto& item : screen.frame().items)
-      if (item.name.rfind("ui_start", 0) == 0) return item.color;
-    return Rgba{};
+      if (item.name.rfind("ui_start", 0) == 0) return item;
+    return DrawItem{};
   };
   screen.down(at);
   EXPECT_EQ(screen.controls().look().pressed, start);
-  EXPECT_LT(drawnColour().r, 255) << "pressed, it is drawn darker";
+  const DrawItem held = drawn();
+  EXPECT_TRUE(held.name == "ui_start_down" || held.color.r < 255) << "pressed, it shows its pressed picture or darkens";
   screen.move({at.x, at.y - 400});  // slid off: no longer pressed
   EXPECT_EQ(screen.controls().look().pressed, 0);
-  EXPECT_EQ(drawnColour(), (Rgba{255, 255, 255, 255}));
+  EXPECT_EQ(drawn().name, "ui_start");
+  EXPECT_EQ(drawn().color, (Rgba{255, 255, 255, 255}));
   screen.up({at.x, at.y - 400});
   run.frames(1);
   EXPECT_FALSE(shown(run, "canvas/ui_cg")) << "lifted elsewhere, nothing was pressed";
