@@ -29,16 +29,17 @@ FIGHTERS = {
                   head="brute", weapon="guandao", build=1.35, scale=0.8),
     "boss1": dict(robe="#1f5a63", robe_dark="#0f3038", trim="#f0ece0", sash="#f0ece0", trousers="#1a2a30",
                   boots="#101418", skin="#efc8a0", skin_dark="#c4946c", hair="#101014", accent="#e8f4f4",
-                  head="ponytail", weapon="jian", build=0.95, scale=0.8),
+                  head="ponytail", weapon="jian", build=0.95, scale=0.8, cape="scarf"),
     "boss2": dict(robe="#4e2c72", robe_dark="#2c1544", trim="#d9a93f", sash="#d9a93f", trousers="#2c1d3a",
                   boots="#141018", skin="#ecc39c", skin_dark="#c09070", hair="#ecebe6", accent="#d8302a",
-                  head="elder", weapon="red_jian", build=1.1, scale=0.8),
+                  head="elder", weapon="red_jian", build=1.1, scale=0.8, cape="mantle"),
     "boss3": dict(robe="#1b1722", robe_dark="#0b090e", trim="#9a52e0", sash="#9a52e0", trousers="#15121a",
                   boots="#0b090e", skin="#d9cfd8", skin_dark="#a898a8", hair="#0b090e", accent="#c77dff",
-                  head="hood", weapon="claw", build=1.05, scale=0.8),
+                  head="hood", weapon="claw", build=1.05, scale=0.8, cape="cloak"),
 }
 
 # Part sizes (w, h) and pivots (px, py), in skeleton pixels, y down.
+CAPE = ((150, 180), (60, 12))
 LEG = ((40, 92), (20, 6))
 SKIRT = ((104, 68), (52, 6))
 TORSO = ((88, 100), (44, 94))
@@ -122,7 +123,12 @@ def torso(look):
     d = (f"M{f(c-wa)} 94 L{f(c-sh)} 30 Q{f(c-sh)} 14 {f(c-sh*0.55)} 12 L{f(c+sh*0.55)} 12 Q{f(c+sh)} 14 {f(c+sh)} 30 "
          f"L{f(c+wa)} 94 Z")
     body = f'<path d="{d}" fill="url(#r)" stroke="{INK}" stroke-width="{f(s)}" stroke-linejoin="round"/>'
-    if look["weapon"] == "guandao":  # armour plates
+    if look["weapon"] == "guandao":  # armour plates and iron pauldrons
+        for side in (-1, 1):
+            px_ = c + side * (sh - 4)
+            body += (f'<path d="M{f(px_ - 16)} 30 Q{f(px_)} 2 {f(px_ + 16)} 30 Q{f(px_)} 24 {f(px_ - 16)} 30 Z" fill="{look["trim"]}" '
+                     f'stroke="{INK}" stroke-width="{f(s*0.8)}"/>'
+                     f'<circle cx="{f(px_)}" cy="18" r="3" fill="{INK}"/>')
         for i, y in enumerate((34, 50, 66)):
             body += (f'<path d="M{f(c-sh*0.8+i*2)} {y} Q{f(c)} {y+8} {f(c+sh*0.8-i*2)} {y}" stroke="{look["trim"]}" '
                      f'stroke-width="7" fill="none"/>'
@@ -327,6 +333,34 @@ def weapon(look):
     return wrap(w, h, body, steel)
 
 
+def cape(look):
+    """A boss's cape, hanging from the shoulders behind the body, blown back (to the right)."""
+    (w, h), (px, py) = CAPE
+    s = sw(look)
+    kind = look["cape"]
+    defs = shade("c", look["robe"], look["robe_dark"])
+    if kind == "scarf":   # a long white scarf streaming back
+        d = (f"M{px-10} {py} C{px+30} {py-6} {px+70} {py+20} {w-4} {py+40} C{w-20} {py+60} {w-8} {py+90} {w-30} {py+120} "
+             f"C{w-50} {py+95} {px+50} {py+70} {px+10} {py+40} Z")
+        body = (f'<path d="{d}" fill="{look["trim"]}" stroke="{INK}" stroke-width="{f(s)}" stroke-linejoin="round"/>'
+                f'<path d="M{px+20} {py+20} C{px+60} {py+40} {w-30} {py+60} {w-30} {py+110}" stroke="#c8c4b8" stroke-width="3" fill="none"/>')
+    else:
+        hem = h - 8 if kind == "mantle" else h - 4
+        x0, x1 = px - 26, px + 30
+        if kind == "cloak":   # ragged hem
+            teeth = " ".join(f"L{f(x1 + 60 - i*15)} {f(hem - (10 if i % 2 else 0))}" for i in range(8))
+            d = f"M{x0} {py} L{x1} {py} C{x1+30} {py+60} {x1+70} {hem-40} {x1+60} {hem} {teeth} C{x0-6} {hem-60} {x0-4} {py+60} {x0} {py} Z"
+        else:
+            d = (f"M{x0} {py} L{x1} {py} C{x1+24} {py+60} {x1+60} {hem-30} {x1+56} {hem} Q{px+10} {hem+6} {x0-6} {hem-4} "
+                 f"C{x0-8} {py+60} {x0-4} {py+40} {x0} {py} Z")
+        lining = look["trim"] if kind == "cloak" else look["robe_dark"]
+        body = (f'<path d="{d}" fill="url(#c)" stroke="{INK}" stroke-width="{f(s)}" stroke-linejoin="round"/>'
+                f'<path d="M{x1+2} {py+8} C{x1+26} {py+60} {x1+56} {hem-40} {x1+50} {hem-6}" stroke="{lining}" stroke-width="6" fill="none"/>'
+                + (f'<path d="M{x0+4} {hem-10} Q{px+20} {hem-2} {x1+50} {hem-6}" stroke="{look["trim"]}" stroke-width="5" fill="none"/>'
+                   if kind == "mantle" else ""))
+    return wrap(w, h, body, defs)
+
+
 def parts(name):
     """The part sprites of one fighter: {sprite name: (svg, (w, h), (px, py))}."""
     look = FIGHTERS[name]
@@ -340,4 +374,6 @@ def parts(name):
         f"{name}_arm_f": (arm(look), *ARM),
         f"{name}_weapon": (weapon(look), *WEAPON[look["weapon"]]),
     }
+    if "cape" in look:
+        out[f"{name}_cape"] = (cape(look), *CAPE)
     return out

@@ -5,7 +5,7 @@ files: the battle's timing depends on them and is not the rig's to change.
 Conventions: y up, degrees counter-clockwise, fighters face LEFT in the setup pose. A limb
 hanging down swings forward with a negative angle; the torso leans forward with a positive one.
 """
-from characters import ARM, FIGHTERS, HEAD, LEG, SKIRT, TORSO, WEAPON
+from characters import ARM, CAPE, FIGHTERS, HEAD, LEG, SKIRT, TORSO, WEAPON
 
 WHITE, CLEAR, HURT = "#ffffffff", "#ffffff00", "#ff7a6aff"
 
@@ -71,7 +71,9 @@ def fighter(name):
          "rotation": WEAPON_POSE[look["weapon"]]},
     ]
     part = {"leg_b": LEG, "leg_f": LEG, "skirt": SKIRT, "torso": TORSO, "head": HEAD, "arm_b": ARM, "arm_f": ARM,
-            "weapon": WEAPON[look["weapon"]]}
+            "weapon": WEAPON[look["weapon"]], "cape": CAPE}
+    if "cape" in look:   # hung from the shoulders, behind everything
+        bones.append({"name": "cape", "parent": "torso", "x": 6, "y": 76})
 
     def slot(s, bone=None, **extra):
         size, pivot = part[s]
@@ -81,8 +83,10 @@ def fighter(name):
         return out
 
     glow_weapon = look["weapon"] in ("fingers",)
-    slots = [{"name": "shadow", "bone": "root", "sprite": "shadow", "sx": 1.3, "color": "#ffffffcc"},
-             slot("arm_b"), slot("leg_b"), slot("leg_f"), slot("skirt"), slot("torso"),
+    slots = [{"name": "shadow", "bone": "root", "sprite": "shadow", "sx": 1.3, "color": "#ffffffcc"}]
+    if "cape" in look:
+        slots.append(slot("cape"))
+    slots += [slot("arm_b"), slot("leg_b"), slot("leg_f"), slot("skirt"), slot("torso"),
              slot("head", sx=head_scale, sy=head_scale)]
     if glow_weapon:
         slots += [slot("arm_f"), slot("weapon", color=CLEAR)]
@@ -217,7 +221,26 @@ def fighter_animations(name, table):
         "shf": lambda d: boss_strike(d, look, name),
         "aid": hurt,
     }
-    return {a: {**meta, **tidy(makers[a](meta["duration"]))} for a, meta in table.items()}
+    out = {}
+    for a, meta in table.items():
+        anim = makers[a](meta["duration"])
+        if "cape" in look:
+            anim["bones"]["cape"] = cape_motion(a, meta["duration"])
+        out[a] = {**meta, **tidy(anim)}
+    return out
+
+
+def cape_motion(anim, d):
+    """The cape trails behind: a little in the breath of idling, more when walking, most in the
+    boss's leap; a hit throws it forward."""
+    h, q = d / 2, d / 4
+    if anim == "dj":
+        return {"rotate": rot((0, 2), (h, 6), (d, 2))}
+    if anim == "xz":
+        return {"rotate": rot((0, 12), (q, 18), (2 * q, 12), (3 * q, 18), (d, 12))}
+    if anim == "aid":
+        return {"rotate": rot((0, 0), (d * 0.25, -12), (d, 0), ease="out")}
+    return {"rotate": rot((0, 0), (d * 0.4, 24), (d * 0.55, 8), (d, 0))}
 
 
 # ---- effects ---------------------------------------------------------------------------------

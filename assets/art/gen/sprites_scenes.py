@@ -301,7 +301,7 @@ def arena(w, h):
     body += f'<g stroke="#b8ae98" stroke-width="{f(u*0.015)}" opacity="0.3" transform="translate({f(u*0.03)} {f(u*0.03)})">{joints}</g>'
     # the taiji in the middle of the yard, worn into the stone
     tcx, tcy, tr = X(0), Y(-2.4), 2.2 * u
-    body += (f'<g opacity="0.32" filter="url(#stain)">'
+    body += (f'<g opacity="0.18" filter="url(#stain)">'
              f'<circle cx="{f(tcx)}" cy="{f(tcy)}" r="{f(tr)}" fill="none" stroke="#e8e0cc" stroke-width="{f(u*0.12)}"/>'
              f'<path d="M{f(tcx)} {f(tcy - tr*0.82)} A{f(tr*0.82)} {f(tr*0.82)} 0 0 1 {f(tcx)} {f(tcy + tr*0.82)} '
              f'A{f(tr*0.41)} {f(tr*0.41)} 0 0 1 {f(tcx)} {f(tcy)} A{f(tr*0.41)} {f(tr*0.41)} 0 0 0 {f(tcx)} {f(tcy - tr*0.82)} Z" fill="#2a2620"/>'
