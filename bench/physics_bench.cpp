@@ -67,4 +67,4 @@ BENCHMARK(BM_StepCrowdThroughTriggers)->Arg(60);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+

@@ -28,6 +28,8 @@ public:
   Vec2 velocity(const RigidBody2D& body) const;
   void setVelocity(const RigidBody2D& body, Vec2 v);
 
+  physics::World::Counts counts() const { return world_.counts(); }
+
 private:
   struct Body {
     SceneObject* object;

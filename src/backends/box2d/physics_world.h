@@ -1,6 +1,7 @@
 #pragma once
 // The 2D physics world: our only door to Box2D. The engine's rigid-body and collider
 // components drive it through plain definitions and ids; nothing here knows scene objects.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -79,6 +80,12 @@ public:
   /// just entered included), in the order the pairs first touched.
   /// Never change the world from inside Box2D callbacks; this list is read after the step.
   const std::vector<TriggerEvent>& events() const;
+
+  /// What the world holds, for comparing loads: bodies, shapes, sensor shapes, overlapping pairs.
+  struct Counts {
+    std::size_t bodies = 0, shapes = 0, sensors = 0, pairs = 0;
+  };
+  Counts counts() const;
 
 private:
   struct Impl;

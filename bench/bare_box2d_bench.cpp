@@ -1,0 +1,265 @@
+// The peak load written directly on Box2D: the same bodies, sensor shapes, layers, speeds,
+// lifetimes and spawn rates as the battle, with only a contact listener and the least game
+// logic that keeps the load the same. The floor our battle step is measured against.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "peak_load.h"
+#include "step_timer.h"
+
+namespace wl::bench {
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr float kDeg = 3.14159265f / 180;
+
+// The project's layers and which of them meet.
+enum Layer : std::uint16_t {
+  kHero = 1 << 1, kHeroHit = 1 << 2, kHeroShot = 1 << 3, kEnemy = 1 << 4, kEnemySensor = 1 << 5, kEnemyHit = 1 << 6,
+  kEnemyShot = 1 << 7, kPickup = 1 << 8
+};
+std::uint16_t maskOf(std::uint16_t layer) {
+  switch (layer) {
+    case kHero: return kEnemySensor | kPickup;
+    case kHeroHit: return kEnemyShot;
+    case kHeroShot: return kEnemyHit;
+    case kEnemy: return kEnemy;
+    case kEnemySensor: return kHero;
+    case kEnemyHit: return kHeroShot;
+    default: return 0;
+  }
+}
+
+// What a fixture is, in its user data.
+enum Role : std::uintptr_t { kNone, kHeroBody, kSee, kHitBox, kShot };
+
+struct Actor {
+  b2Body* body = nullptr;
+  int life = 0;         // steps left for shots and explosions
+  float hp = 0;         // enemies
+  int stunned = 0, dying = -1;
+  bool seesHero = false, canBomb = false;
+};
+
+class BareBattle : public b2ContactListener {
+public:
+  BareBattle() {
+    world_.SetAllowSleeping(false);
+    world_.SetContactListener(this);
+    hero_ = body(b2_dynamicBody, {0, -1.8f}, 1, 0);
+    circle(hero_, 0.3f, {0, 0.3f}, true, kHero, kHeroBody);
+    circle(hero_, 0.3f, {0, 0.45f}, true, kHeroHit, kNone);
+    for (int i = 0; i < 4; ++i) {
+      blades_[i] = body(b2_kinematicBody, {0, 0}, 0, 0);
+      circle(blades_[i], 0.25f, {0, 0}, true, kHeroShot, kShot);
+    }
+    for (int i = 0; i < kEnemies; ++i) spawnEnemy();
+  }
+
+  void step() {
+    const b2Vec2 hero = hero_->GetPosition();
+    // Blades spin about the hero, set by position as the game does.
+    angle_ += 6;
+    for (int i = 0; i < 4; ++i) {
+      const float a = (-angle_ - 90.f * static_cast<float>(i)) * kDeg;
+      blades_[i]->SetTransform(hero + b2Vec2(0, 0.4f) + b2Vec2(-1.2f * std::sin(a), 1.2f * std::cos(a)), a);
+    }
+    for (Actor& e : enemies_) chase(e, hero);
+    if (++sinceVolley_ >= 13) {  // 0.25 s in whole steps
+      sinceVolley_ = 0;
+      if (!enemies_.empty()) {
+        const b2Vec2 to = enemies_.front().body->GetPosition() - hero;
+        const float aim = std::atan2(-to.x, to.y) / kDeg;
+        for (float spread : {0.f, -10.f, 10.f, -20.f, 20.f, -30.f, 30.f})
+          shoot(hero + b2Vec2(0, 0.4f), aim + spread, 1.6f, 0.12f, 800, 50);
+      }
+    }
+    if (steps_++ % kRingEverySteps == 0)
+      for (int k = 0; k < 18; ++k) shoot(hero, 20.f * static_cast<float>(k), 1, 0.18f, 400, 100);
+    world_.Step(kStep, 8, 3);
+    settle();
+  }
+
+  std::size_t bodies() const { return static_cast<std::size_t>(world_.GetBodyCount()); }
+  std::size_t sensors() const {
+    std::size_t n = 0;
+    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) n += f->IsSensor();
+    return n;
+  }
+  std::size_t shots() const { return shots_.size() + 4; }
+  std::size_t pairs() const { return pairs_.size(); }
+
+private:
+  b2Body* body(b2BodyType type, b2Vec2 at, float mass, float drag) {
+    b2BodyDef d;
+    d.type = type;
+    d.position = at;
+    d.linearDamping = drag;
+    d.fixedRotation = true;
+    d.allowSleep = false;
+    b2Body* b = world_.CreateBody(&d);
+    if (type == b2_dynamicBody) {
+      b2MassData m{mass, {0, 0}, 0};
+      b->SetMassData(&m);
+    }
+    return b;
+  }
+  void fixture(b2Body* b, const b2Shape& s, bool sensor, std::uint16_t layer, Role role) {
+    b2FixtureDef f;
+    f.shape = &s;
+    f.density = 0;
+    f.isSensor = sensor;
+    f.filter.categoryBits = layer;
+    f.filter.maskBits = maskOf(layer);
+    f.userData.pointer = role;
+    b->CreateFixture(&f);
+  }
+  void circle(b2Body* b, float r, b2Vec2 at, bool sensor, std::uint16_t layer, Role role) {
+    b2CircleShape c;
+    c.m_radius = r;
+    c.m_p = at;
+    fixture(b, c, sensor, layer, role);
+  }
+
+  void spawnEnemy() {
+    const float x = uniform(0, 1) < 0.5f ? 3.8f : -3.8f;
+    Actor e;
+    e.body = body(b2_dynamicBody, {x, uniform(-6, 1.6f)}, 1, 3.5f);
+    e.hp = 5.f * (kLevelIndex + 1);
+    // Scaled as the game scales its enemies.
+    circle(e.body, 0.28f, {0, 0}, false, kEnemy, kNone);
+    circle(e.body, 4.2f, {0, 0}, true, kEnemySensor, kSee);
+    circle(e.body, 0.8f, {0, 0}, true, kEnemySensor, kNone);
+    circle(e.body, 0.8f, {0, 0}, true, kEnemySensor, kNone);
+    b2PolygonShape box;
+    box.SetAsBox(0.32f, 0.48f, {0, 0.32f}, 0);
+    fixture(e.body, box, true, kEnemyHit, kHitBox);
+    enemies_.push_back(e);
+  }
+
+  void chase(Actor& e, b2Vec2 hero) {
+    if (e.dying >= 0 || !e.seesHero) return;
+    if (e.stunned > 0) { --e.stunned; return; }
+    const b2Vec2 to = hero - e.body->GetPosition();
+    if (to.Length() > 1) e.body->ApplyForceToCenter(3.5f / to.Length() * to, true);
+  }
+
+  void shoot(b2Vec2 at, float degrees, float mass, float radius, float force, int life) {
+    Actor s;
+    s.body = body(b2_dynamicBody, at, mass, 0);
+    s.body->SetTransform(at, degrees * kDeg);
+    circle(s.body, radius, {0, 0}, true, kHeroShot, kShot);
+    s.body->ApplyForceToCenter(force * b2Vec2(-std::sin(degrees * kDeg), std::cos(degrees * kDeg)), true);
+    s.life = life;
+    shots_.push_back(s);
+  }
+
+  Actor* enemyOf(b2Body* b) {
+    for (Actor& e : enemies_)
+      if (e.body == b) return &e;
+    return nullptr;
+  }
+
+  // Hits, kills, explosions and lifetimes, after the step as the engine does it.
+  void settle() {
+    for (auto [shot, target] : hits_) {
+      Actor* e = enemyOf(target);
+      if (!e || e->dying >= 0 || e->stunned > 0) continue;
+      const bool arrow = shot->GetFixtureList()->GetShape()->m_radius < 0.15f;
+      if (arrow && uniform(0, 1) < 0.3f) e->hp = 0;
+      else e->hp -= arrow ? (uniform(0, 1) < 0.5f ? 40.f : 20.f) : e->hp;
+      e->canBomb = true;
+      e->stunned = 15;  // the hit animation frees it after 0.3 s
+      const b2Vec2 away = target->GetPosition() - hero_->GetPosition();
+      e->body->ApplyForceToCenter(150.f / std::max(away.Length(), 1e-3f) * away, true);
+    }
+    hits_.clear();
+    for (auto it = enemies_.begin(); it != enemies_.end();) {
+      if (it->hp <= 0 && it->dying < 0) it->dying = 15;
+      if (it->dying == 0) {
+        if (it->canBomb && uniform(0, 1) < 0.3f) {
+          Actor bomb;
+          bomb.body = body(b2_dynamicBody, it->body->GetPosition(), 1, 0);
+          circle(bomb.body, 1.2f, {0, 0}, true, kHeroShot, kShot);
+          bomb.life = 30;
+          shots_.push_back(bomb);
+        }
+        world_.DestroyBody(it->body);
+        it = enemies_.erase(it);
+      } else {
+        if (it->dying > 0) --it->dying;
+        ++it;
+      }
+    }
+    if (enemies_.size() < kEnemies) spawnEnemy();  // one a step, as the battle tops up
+    for (auto it = shots_.begin(); it != shots_.end();) {
+      if (--it->life <= 0) {
+        world_.DestroyBody(it->body);
+        it = shots_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void BeginContact(b2Contact* c) override { count(c, true); }
+  void EndContact(b2Contact* c) override { count(c, false); }
+  void count(b2Contact* c, bool begin) {
+    b2Fixture* a = c->GetFixtureA();
+    b2Fixture* b = c->GetFixtureB();
+    if (!a->IsSensor() && !b->IsSensor()) return;
+    const std::pair<b2Fixture*, b2Fixture*> key = std::minmax(a, b);
+    if (begin) pairs_.push_back(key);
+    else std::erase(pairs_, key);
+    const auto role = [](b2Fixture* f) { return f->GetUserData().pointer; };
+    for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
+      if (role(x) == kShot && role(y) == kHitBox && begin) hits_.push_back({x->GetBody(), y->GetBody()});
+      if (role(x) == kSee && role(y) == kHeroBody)
+        if (Actor* e = enemyOf(x->GetBody())) e->seesHero = begin;
+    }
+  }
+
+  float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random_); }
+
+  b2World world_{b2Vec2(0, 0)};
+  b2Body* hero_;
+  std::array<b2Body*, 4> blades_{};
+  std::vector<Actor> enemies_, shots_;
+  std::vector<std::pair<b2Fixture*, b2Fixture*>> pairs_;
+  std::vector<std::pair<b2Body*, b2Body*>> hits_;
+  std::mt19937 random_{1};
+  float angle_ = 0;
+  int sinceVolley_ = 0;
+  long steps_ = 0;
+};
+
+void PeakLoadStepBareBox2D(benchmark::State& state) {
+  BareBattle battle;
+  for (int i = 0; i < kWarmUpSteps; ++i) battle.step();
+  StepTimer timer(kMeasuredSteps);
+  double bodies = 0, sensors = 0, shots = 0, pairs = 0;
+  for (auto _ : state) {
+    timer.time([&] { battle.step(); });
+    bodies += static_cast<double>(battle.bodies());
+    sensors += static_cast<double>(battle.sensors());
+    shots += static_cast<double>(battle.shots());
+    pairs += static_cast<double>(battle.pairs());
+  }
+  timer.report(state);
+  state.counters["bodies"] = perStep(bodies, state);
+  state.counters["trigger_areas"] = perStep(sensors, state);
+  state.counters["shots"] = perStep(shots, state);
+  state.counters["pairs"] = perStep(pairs, state);
+}
+BENCHMARK(PeakLoadStepBareBox2D)->Iterations(kMeasuredSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace wl::bench
