@@ -64,17 +64,8 @@ Engine& Engine::current() {
   return *currentEngine;
 }
 
-void Engine::guard(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const Missing& e) {
-    // Only a missing object, template, sprite or reference stops an operation quietly;
-    // anything else is a defect and goes on up.
-    logError(std::string("missing: ") + e.what());
-  }
-}
-
 void Engine::clearScene() {
+  restructured();
   for (auto& r : roots_) physics_->forget(*r);
   roots_.clear();
   unstarted_.clear();
@@ -88,10 +79,11 @@ void Engine::adopt(SceneObject& root) {
     o.id_ = nextId_++;
     for (auto& c : o.components()) created.push_back(c.get());
   });
+  restructured();
   physics_->track(root);
   unstarted_.insert(unstarted_.end(), created.begin(), created.end());
   for (Component* c : created)
-    if (!c->object().destroyed()) guard([c] { c->awake(); });
+    if (c->hooks(Component::kAwake) && !c->object().destroyed()) guard([c] { c->awake(); });
 }
 
 void Engine::openScene(const std::string& name) {
@@ -130,8 +122,8 @@ Template Engine::loadTemplate(const std::string& path) {
 
 SceneObject& Engine::instantiate(const Template& t, Vec3 position, float rotation) {
   auto root = builder_->buildTemplate(t.data());
-  root->localPosition_ = position;
-  root->rotation_ = rotation;
+  root->setLocalPosition(position);
+  root->setRotation(rotation);
   SceneObject& ref = *root;
   roots_.push_back(std::move(root));
   adopt(ref);
@@ -160,6 +152,8 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
   if (!held) return;
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(held));
+  o.stamp(true);  // a new parent: a new world transform, and a new placement on its body
+  restructured();
 }
 
 std::vector<SceneObject*> Engine::objectsInOrder() const {
@@ -169,9 +163,15 @@ std::vector<SceneObject*> Engine::objectsInOrder() const {
 }
 
 Joystick* Engine::joystick() const {
+  if (joystickStructure_ == structure_ && (!joystick_ || !joystick_->object().destroyed())) return joystick_;
+  joystick_ = nullptr;
   for (SceneObject* o : objectsInOrder())
-    if (auto* j = o->get<Joystick>(); j && !o->destroyed()) return j;
-  return nullptr;
+    if (auto* j = o->get<Joystick>(); j && !o->destroyed()) {
+      joystick_ = j;
+      break;
+    }
+  joystickStructure_ = structure_;
+  return joystick_;
 }
 
 bool Engine::press(SceneObject& o, std::string& why) {
@@ -206,21 +206,36 @@ void Engine::runPendingStarts() {
       if (!c->object().activeInHierarchy()) { unstarted_.push_back(c); continue; }
       c->started_ = true;
       startedAny = true;
-      guard([c] { c->start(); });
+      if (c->hooks(Component::kStart)) guard([c] { c->start(); });
     }
+  }
+}
+
+void Engine::runHook(Component::Hook hook) {
+  HookList& list = hook == Component::kFixedUpdate ? fixedUpdates_ : updates_;
+  if (list.structure != structure_) {
+    list.components.clear();
+    for (auto& r : roots_)
+      forEachInTree(*r, [&](SceneObject& o) {
+        for (auto& c : o.components())
+          if (c->hooks(hook)) list.components.push_back(c.get());
+      });
+    list.structure = structure_;
+  }
+  // By index: the pass may make objects, which rebuild the list only for the next pass.
+  const std::size_t n = list.components.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list.components[i];
+    const SceneObject& o = c->object();
+    if (!c->started() || o.destroyed() || !o.activeInHierarchy()) continue;
+    if (hook == Component::kFixedUpdate) guard([c] { c->fixedUpdate(); });
+    else guard([c] { c->update(); });
   }
 }
 
 void Engine::fixedStep() {
   runPendingStarts();
-  for (SceneObject* o : objectsInOrder()) {
-    for (auto& c : o->components()) {
-      if (o->destroyed() || !o->activeInHierarchy()) break;
-      if (!c->started()) continue;
-      Component* comp = c.get();
-      guard([comp] { comp->fixedUpdate(); });
-    }
-  }
+  runHook(Component::kFixedUpdate);
   physics_->step(project().fixed_step);
   ++fixedSteps_;
 }
@@ -251,13 +266,7 @@ void Engine::runFrame(float dt) {
   }
   runPendingStarts();
   deltaTime_ = dt * timeScale_;
-  for (SceneObject* o : objectsInOrder())
-    for (auto& c : o->components()) {
-      if (o->destroyed() || !o->activeInHierarchy()) break;
-      if (!c->started()) continue;
-      Component* comp = c.get();
-      guard([comp] { comp->update(); });
-    }
+  runHook(Component::kUpdate);
   tweens_->advance(deltaTime_);
   for (auto& d : doomed_)
     if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) forEachInTree(*d.object, [](SceneObject& x) { x.destroyed_ = true; });
@@ -293,6 +302,7 @@ void Engine::removeDestroyed() {
   std::erase_if(unstarted_, [](Component* c) { return c->object().destroyed(); });
   std::erase_if(doomed_, [](const Doomed& d) { return d.object->destroyed(); });
   std::erase_if(gone, coveredByParent);
+  restructured();
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);

@@ -90,7 +90,15 @@ public:
   void playSound(const std::string& clip);
 
   /// Runs a call into game code; a Missing look-up stops it with one error line.
-  void guard(const std::function<void()>& call);
+  template <class F> void guard(F&& call) {
+    try {
+      call();
+    } catch (const Missing& e) {
+      // Only a missing object, template, sprite or reference stops an operation quietly;
+      // anything else is a defect and goes on up.
+      logError(std::string("missing: ") + e.what());
+    }
+  }
 
   // Scene graph bookkeeping used by SceneObject.
   void reparent(SceneObject& o, SceneObject* parent);
@@ -106,8 +114,13 @@ private:
   void adopt(SceneObject& root);
   void runPendingStarts();
   void fixedStep();
+  /// Calls one per-step hook on every started component that overrides it, in draw order,
+  /// while its object is live. Objects made during the pass wait for the next one.
+  void runHook(Component::Hook hook);
   void removeDestroyed();
   void clearScene();
+  /// The tree changed: objects came, went or moved to another parent.
+  void restructured() { ++structure_; }
 
   Registry registry_;
   std::unique_ptr<Assets> assets_;
@@ -133,6 +146,15 @@ private:
   double accumulator_ = 0;
   int targetFrameRate_ = 60;
   std::uint64_t frame_ = 0, fixedSteps_ = 0;
+  // Per hook, the components that override it in draw order, rebuilt after the tree changes.
+  struct HookList {
+    std::vector<Component*> components;
+    std::uint64_t structure = ~0ull;
+  };
+  HookList fixedUpdates_, updates_;
+  std::uint64_t structure_ = 0;
+  mutable Joystick* joystick_ = nullptr;
+  mutable std::uint64_t joystickStructure_ = ~0ull;
 };
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/engine.h"
@@ -12,20 +13,15 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
-bool within(const SceneObject* o, const SceneObject& root) {
-  for (; o; o = o->parent())
-    if (o == &root) return true;
-  return false;
-}
-
 bool live(const SceneObject& o) { return !o.destroyed() && o.activeInHierarchy(); }
 
 }  // namespace
 
 PhysicsSystem::Body* PhysicsSystem::bodyFor(SceneObject* o) {
   for (; o; o = o->parent())
-    for (auto& b : bodies_)
-      if (b.object == o && b.component) return &b;
+    if (auto it = bodiesOn_.find(o); it != bodiesOn_.end())
+      for (Body* b : it->second)
+        if (b->component) return b;
   return nullptr;
 }
 
@@ -45,9 +41,11 @@ void PhysicsSystem::track(SceneObject& root) {
       def.drag = rb->drag;
       def.fixedRotation = rb->fixed_rotation;
     }
-    Body b{&o, rb, world_.createBody(def), p, def.angle, true};
-    if (rb) rb->body = static_cast<int>(b.id);
-    bodies_.push_back(b);
+    const bool dynamic = rb && def.type == physics::BodyType::Dynamic;
+    auto b = std::make_unique<Body>(Body{&o, rb, world_.createBody(def), dynamic, def.fixedRotation, p.x, p.y, def.angle});
+    if (rb) rb->body = static_cast<int>(b->id);
+    bodiesOn_[&o].push_back(b.get());
+    bodies_.push_back(std::move(b));
   };
   forEachInTree(root, [&](SceneObject& o) {
     if (auto* rb = o.get<RigidBody2D>()) makeBody(o, rb);
@@ -59,34 +57,71 @@ void PhysicsSystem::track(SceneObject& root) {
       SceneObject* owner = &o;
       if (Body* b = bodyFor(&o)) {
         owner = b->object;
-      } else if (std::none_of(bodies_.begin(), bodies_.end(), [&](const Body& x) { return x.object == &o; })) {
+      } else if (auto it = bodiesOn_.find(&o); it == bodiesOn_.end() || it->second.empty()) {
         makeBody(o, nullptr);  // a bare collider rides on a kinematic body that follows its object
       }
       const std::uint64_t user = nextUser_++;
-      shapes_.push_back(Shape{col, 0, owner, user});
+      auto shape = std::make_unique<Shape>(Shape{col, owner, user});
+      shapesOn_[&o].push_back(shape.get());
+      if (owner != &o) shapesOn_[owner].push_back(shape.get());
       byUser_[user] = col;
+      shapes_.push_back(std::move(shape));
     }
   });
 }
 
 void PhysicsSystem::forget(SceneObject& root) {
-  for (auto it = shapes_.begin(); it != shapes_.end();) {
-    if (within(&it->collider->object(), root) || within(it->bodyObject, root)) {
-      world_.removeShape(it->id);
-      byUser_.erase(it->user);
-      it = shapes_.erase(it);
-    } else {
-      ++it;
+  bool anyShape = false, anyBody = false;
+  forEachInTree(root, [&](SceneObject& o) {
+    if (auto it = shapesOn_.find(&o); it != shapesOn_.end()) {
+      for (Shape* s : it->second) s->gone = anyShape = true;
     }
-  }
-  for (auto it = bodies_.begin(); it != bodies_.end();) {
-    if (within(it->object, root)) {
-      world_.destroyBody(it->id);
-      it = bodies_.erase(it);
-    } else {
-      ++it;
+    if (auto it = bodiesOn_.find(&o); it != bodiesOn_.end()) {
+      for (Body* b : it->second) b->gone = anyBody = true;
+      bodiesOn_.erase(it);
     }
+  });
+  // In creation order, as their overlaps end in that order.
+  if (anyShape) {
+    for (auto& s : shapes_) {
+      if (!s->gone) continue;
+      world_.removeShape(s->id);
+      byUser_.erase(s->user);
+      for (SceneObject* key : {&s->collider->object(), s->bodyObject})
+        if (auto it = shapesOn_.find(key); it != shapesOn_.end()) {
+          std::erase(it->second, s.get());
+          if (it->second.empty()) shapesOn_.erase(it);
+        }
+    }
+    std::erase_if(shapes_, [](const std::unique_ptr<Shape>& s) { return s->gone; });
   }
+  if (anyBody) {
+    for (auto& b : bodies_)
+      if (b->gone) world_.destroyBody(b->id);
+    std::erase_if(bodies_, [](const std::unique_ptr<Body>& b) { return b->gone; });
+  }
+}
+
+void PhysicsSystem::colliderFields(const Shape& s, float out[4]) {
+  const Collider2D& c = *s.collider;
+  out[0] = c.offset.x;
+  out[1] = c.offset.y;
+  if (s.facts.kind == physics::ShapeKind::Circle) {
+    out[2] = static_cast<const CircleCollider2D&>(c).radius;
+    out[3] = 0;
+  } else {
+    out[2] = static_cast<const BoxCollider2D&>(c).size.x;
+    out[3] = static_cast<const BoxCollider2D&>(c).size.y;
+  }
+}
+
+std::uint64_t PhysicsSystem::placementStamp(const Shape& s) {
+  // The local transforms from the collider up to its body, and the body's world scale.
+  std::uint64_t latest = 0;
+  const SceneObject* at = &s.collider->object();
+  for (; at && at != s.bodyObject; at = at->parent()) latest = std::max(latest, at->localStamp());
+  for (; at; at = at->parent()) latest = std::max(latest, at->scaleStamp());
+  return latest;
 }
 
 physics::ShapeDef PhysicsSystem::describe(const Shape& s) const {
@@ -97,7 +132,7 @@ physics::ShapeDef PhysicsSystem::describe(const Shape& s) const {
   // Placement in the body's frame from the local transforms between collider and body, so
   // it stays bit-identical while nothing between them changes (the shape is then kept).
   float x = s.collider->offset.x, y = s.collider->offset.y, angle = 0;
-  for (const SceneObject* at = &o; at != s.bodyObject; at = at->parent()) {
+  for (const SceneObject* at = &o; at && at != s.bodyObject; at = at->parent()) {
     const Vec3 lp = at->localPosition();
     const Vec3 ls = at->localScale();
     const float a = at->rotation() * kDegToRad;
@@ -110,23 +145,23 @@ physics::ShapeDef PhysicsSystem::describe(const Shape& s) const {
   def.offsetX = x * bodyScale.x;
   def.offsetY = y * bodyScale.y;
   def.angle = angle;
-  if (auto* c = dynamic_cast<const CircleCollider2D*>(s.collider)) {
-    def.kind = physics::ShapeKind::Circle;
-    def.radius = c->radius * std::max(sx, sy);
-  } else if (auto* b = dynamic_cast<const BoxCollider2D*>(s.collider)) {
-    def.kind = physics::ShapeKind::Box;
-    def.halfWidth = b->size.x * sx / 2;
-    def.halfHeight = b->size.y * sy / 2;
+  def.kind = s.facts.kind;
+  if (def.kind == physics::ShapeKind::Circle) {
+    def.radius = static_cast<const CircleCollider2D*>(s.collider)->radius * std::max(sx, sy);
+  } else {
+    const Vec2 size = static_cast<const BoxCollider2D*>(s.collider)->size;
+    def.halfWidth = size.x * sx / 2;
+    def.halfHeight = size.y * sy / 2;
   }
-  def.trigger = s.collider->trigger;
-  const int layer = std::max(project_.layerIndex(s.collider->layer), 0);
-  def.category = static_cast<std::uint16_t>(1u << layer);
-  def.mask = project_.masks[layer];
+  def.trigger = s.facts.trigger;
+  def.category = s.facts.category;
+  def.mask = s.facts.mask;
   return def;
 }
 
 void PhysicsSystem::syncIn() {
-  for (auto& b : bodies_) {
+  for (auto& bp : bodies_) {
+    Body& b = *bp;
     const bool enabled = live(*b.object);
     if (enabled != b.enabled) {
       world_.setEnabled(b.id, enabled);
@@ -135,58 +170,83 @@ void PhysicsSystem::syncIn() {
     if (!enabled) continue;
     const Vec3 p = b.object->position();
     const float r = b.object->worldRotation();
-    if (!(p == b.syncedPosition) || r != b.syncedRotation) {
+    if (p.x != b.syncedX || p.y != b.syncedY || r != b.syncedRotation) {
       world_.setTransform(b.id, p.x, p.y, r);
-      b.syncedPosition = p;
+      b.syncedX = p.x;
+      b.syncedY = p.y;
       b.syncedRotation = r;
     }
   }
-  for (auto& s : shapes_) {
+  for (auto& sp : shapes_) {
+    Shape& s = *sp;
     const bool enabled = live(s.collider->object()) && live(*s.bodyObject);
-    physics::ShapeDef def = describe(s);
-    const float placement[5] = {def.offsetX, def.offsetY, def.angle, def.radius, def.halfWidth * 7 + def.halfHeight};
-    const bool moved = !std::equal(placement, placement + 5, s.signature);
-    if (s.id && (!enabled || moved)) {
+    if (s.id && !enabled) {
       world_.removeShape(s.id);
       s.id = 0;
     }
-    if (enabled && !s.id) {
-      def.user = s.user;
-      Body* b = nullptr;
-      for (auto& x : bodies_)
-        if (x.object == s.bodyObject) b = &x;
-      if (!b) continue;
-      s.id = world_.addShape(b->id, def);
-      std::copy(placement, placement + 5, s.signature);
+    if (!enabled) continue;
+    if (!s.known) {
+      const Collider2D& c = *s.collider;
+      const int layer = std::max(project_.layerIndex(c.layer), 0);
+      const bool circle = dynamic_cast<const CircleCollider2D*>(&c) != nullptr;
+      s.facts = {circle ? physics::ShapeKind::Circle : physics::ShapeKind::Box, c.trigger,
+                 static_cast<std::uint16_t>(1u << layer), project_.masks[layer]};
+      s.known = true;
     }
+    // The placement is worked out again only when what it follows has changed.
+    const std::uint64_t stamp = placementStamp(s);
+    float fields[4]{};
+    colliderFields(s, fields);
+    if (s.id && stamp == s.placedStamp && std::memcmp(fields, s.placedFields, sizeof fields) == 0) continue;
+    s.placedStamp = stamp;
+    std::copy(fields, fields + 4, s.placedFields);
+    physics::ShapeDef def = describe(s);
+    const float placement[5] = {def.offsetX, def.offsetY, def.angle, def.radius, def.halfWidth * 7 + def.halfHeight};
+    if (s.id && std::equal(placement, placement + 5, s.signature)) continue;
+    if (s.id) {
+      world_.removeShape(s.id);
+      s.id = 0;
+    }
+    auto it = bodiesOn_.find(s.bodyObject);
+    if (it == bodiesOn_.end() || it->second.empty()) continue;
+    def.user = s.user;
+    s.id = world_.addShape(it->second.back()->id, def);
+    std::copy(placement, placement + 5, s.signature);
   }
 }
 
 void PhysicsSystem::readBack() {
-  for (auto& b : bodies_) {
-    if (!b.enabled || !b.component || b.component->body_type != "dynamic") continue;
+  for (auto& bp : bodies_) {
+    Body& b = *bp;
+    if (!b.enabled || !b.dynamic) continue;
     float x, y, angle;
     world_.position(b.id, x, y, angle);
     b.object->setPosition({x, y, b.object->position().z});
-    if (!b.component->fixed_rotation) {
+    if (!b.fixedRotation) {
       const float parentRot = b.object->parent() ? b.object->parent()->worldRotation() : 0;
       b.object->setRotation(angle - parentRot);
     }
-    b.syncedPosition = b.object->position();
+    const Vec3 p = b.object->position();
+    b.syncedX = p.x;
+    b.syncedY = p.y;
     b.syncedRotation = b.object->worldRotation();
   }
 }
 
 void PhysicsSystem::deliver() {
-  const auto events = world_.events();  // a copy: handlers may change the world's bookkeeping
+  delivering_ = world_.events();  // a copy: handlers may change the world's bookkeeping
   Engine& engine = Engine::current();
   auto send = [&](Collider2D* self, Collider2D* other, physics::TriggerPhase phase) {
     SceneObject& me = self->object();
     SceneObject& them = other->object();
     if (me.destroyed() || them.destroyed() || !me.activeInHierarchy()) return;
+    const Component::Hook hook = phase == physics::TriggerPhase::Enter ? Component::kTriggerEnter
+                                 : phase == physics::TriggerPhase::Stay ? Component::kTriggerStay
+                                                                        : Component::kTriggerExit;
     for (auto& c : me.components()) {
       if (me.destroyed()) return;
       Component* comp = c.get();
+      if (!comp->hooks(hook)) continue;
       switch (phase) {
         case physics::TriggerPhase::Enter: engine.guard([&] { comp->onTriggerEnter(them); }); break;
         case physics::TriggerPhase::Stay: engine.guard([&] { comp->onTriggerStay(them); }); break;
@@ -194,7 +254,7 @@ void PhysicsSystem::deliver() {
       }
     }
   };
-  for (const auto& e : events) {
+  for (const auto& e : delivering_) {
     auto a = byUser_.find(e.a), b = byUser_.find(e.b);
     if (a == byUser_.end() || b == byUser_.end()) continue;
     Collider2D* ca = a->second;

@@ -4,6 +4,7 @@
 // set by code pushed in before each step, simulated positions read back after it, and
 // trigger reports delivered to the components of each collider's own object.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -35,29 +36,52 @@ private:
     SceneObject* object;
     RigidBody2D* component;  ///< nullptr for the implicit body of a bare collider
     physics::BodyId id;
-    Vec3 syncedPosition;
-    float syncedRotation;
-    bool enabled;
+    bool dynamic, fixedRotation;  ///< from the component, read once
+    // Where the world has the body; depth is not a physics matter, so z is not kept.
+    float syncedX, syncedY, syncedRotation;
+    bool enabled = true;
+    bool gone = false;
+  };
+  /// What a shape is made of, from its collider, taken when it is first made.
+  struct Facts {
+    physics::ShapeKind kind;
+    bool trigger;
+    std::uint16_t category, mask;
   };
   struct Shape {
     Collider2D* collider;
-    physics::ShapeId id = 0;
     SceneObject* bodyObject;
-    std::uint64_t user;   ///< names the shape in trigger events
+    std::uint64_t user;  ///< names the shape in trigger events
+    physics::ShapeId id = 0;
+    bool known = false;  ///< facts taken
+    Facts facts{};
     float signature[5]{};  ///< placement in the body's frame when the shape was made
+    // What the placement was worked out from, so it is worked out again only when one changes.
+    std::uint64_t placedStamp = 0;
+    float placedFields[4]{};
+    bool gone = false;
   };
   void syncIn();
   void readBack();
   void deliver();
   physics::ShapeDef describe(const Shape& s) const;
+  /// The latest change to what the shape's placement is worked out from.
+  static std::uint64_t placementStamp(const Shape& s);
+  /// The collider's own offset and size, as the placement was last worked out from them.
+  static void colliderFields(const Shape& s, float out[4]);
   Body* bodyFor(SceneObject* o);
 
   const ProjectSettings& project_;
   physics::World world_;
-  std::vector<Body> bodies_;
-  std::vector<Shape> shapes_;
+  // In creation order, which is the order they are synced and made in the world.
+  std::vector<std::unique_ptr<Body>> bodies_;
+  std::vector<std::unique_ptr<Shape>> shapes_;
+  // The bodies made for an object, and the shapes whose collider or body sits on it.
+  std::unordered_map<const SceneObject*, std::vector<Body*>> bodiesOn_;
+  std::unordered_map<const SceneObject*, std::vector<Shape*>> shapesOn_;
   std::uint64_t nextUser_ = 1;
   std::unordered_map<std::uint64_t, Collider2D*> byUser_;
+  std::vector<physics::TriggerEvent> delivering_;
 };
 
 }  // namespace wl

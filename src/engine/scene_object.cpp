@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/engine.h"
@@ -37,34 +38,68 @@ SceneObject& SceneObject::child(const std::string& name) const {
   throw Missing("object '" + path() + "' has no child '" + name + "'");
 }
 
-float SceneObject::worldRotation() const { return parent_ ? parent_->worldRotation() + rotation_ : rotation_; }
+namespace {
+std::uint64_t lastStamp = 0;
+// Bit for bit, so that a write of -0 over 0 still counts as a change.
+template <class T> bool same(const T& a, const T& b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
+}  // namespace
 
-Vec2 SceneObject::worldScale() const {
-  Vec2 s{localScale_.x, localScale_.y};
-  if (parent_) {
-    Vec2 p = parent_->worldScale();
-    s = {s.x * p.x, s.y * p.y};
-  }
-  return s;
+void SceneObject::stamp(bool scale) {
+  localStamp_ = ++lastStamp;
+  if (scale) scaleStamp_ = localStamp_;
+  moved();
 }
 
-Vec3 SceneObject::position() const {
-  if (!parent_) return localPosition_;
-  const Vec3 p = parent_->position();
-  const Vec2 s = parent_->worldScale();
-  const float a = parent_->worldRotation() * kDegToRad;
-  const float x = localPosition_.x * s.x, y = localPosition_.y * s.y;
-  return {p.x + x * std::cos(a) - y * std::sin(a), p.y + x * std::sin(a) + y * std::cos(a), p.z + localPosition_.z};
+void SceneObject::moved() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (auto& c : children_) c->moved();
+}
+
+void SceneObject::setLocalPosition(Vec3 p) {
+  if (same(p, localPosition_)) return;
+  localPosition_ = p;
+  stamp(false);
+}
+
+void SceneObject::setLocalScale(Vec3 s) {
+  if (same(s, localScale_)) return;
+  localScale_ = s;
+  stamp(true);
+}
+
+void SceneObject::setRotation(float degrees) {
+  if (same(degrees, rotation_)) return;
+  rotation_ = degrees;
+  stamp(false);
+}
+
+void SceneObject::refreshWorld() const {
+  if (!parent_) {
+    world_.position = localPosition_;
+    world_.rotation = rotation_;
+    world_.scale = {localScale_.x, localScale_.y};
+  } else {
+    const World& p = parent_->world();
+    const float x = localPosition_.x * p.scale.x, y = localPosition_.y * p.scale.y;
+    world_.position = {p.position.x + x * p.cos - y * p.sin, p.position.y + x * p.sin + y * p.cos,
+                       p.position.z + localPosition_.z};
+    world_.rotation = p.rotation + rotation_;
+    world_.scale = {localScale_.x * p.scale.x, localScale_.y * p.scale.y};
+  }
+  const float a = world_.rotation * kDegToRad;
+  world_.cos = std::cos(a);
+  world_.sin = std::sin(a);
+  worldDirty_ = false;
 }
 
 void SceneObject::setPosition(Vec3 world) {
-  if (!parent_) { localPosition_ = world; return; }
-  const Vec3 p = parent_->position();
-  const Vec2 s = parent_->worldScale();
-  const float a = -parent_->worldRotation() * kDegToRad;
-  const float dx = world.x - p.x, dy = world.y - p.y;
+  if (!parent_) { setLocalPosition(world); return; }
+  const World& p = parent_->world();
+  const float a = -p.rotation * kDegToRad;
+  const float dx = world.x - p.position.x, dy = world.y - p.position.y;
   const float x = dx * std::cos(a) - dy * std::sin(a), y = dx * std::sin(a) + dy * std::cos(a);
-  localPosition_ = {s.x != 0 ? x / s.x : 0, s.y != 0 ? y / s.y : 0, world.z - p.z};
+  setLocalPosition({p.scale.x != 0 ? x / p.scale.x : 0, p.scale.y != 0 ? y / p.scale.y : 0, world.z - p.position.z});
 }
 
 Component& SceneObject::addComponent(std::unique_ptr<Component> c) {

@@ -1,9 +1,11 @@
 #pragma once
 // Engine core as the game sees it: scene objects, components, templates, sprites,
 // scene switching, time, random draws and the log.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -65,17 +67,21 @@ public:
   SceneObject* findChild(const std::string& name) const;
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  Vec3 position() const;  ///< world position
+  void setLocalPosition(Vec3 p);
+  Vec3 position() const { return world().position; }  ///< world position
   void setPosition(Vec3 world);
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s);
   /// Local rotation in degrees about the screen normal, counter-clockwise.
   float rotation() const { return rotation_; }
-  void setRotation(float degrees) { rotation_ = degrees; }
+  void setRotation(float degrees);
   /// World rotation and the world scale along x and y.
-  float worldRotation() const;
-  Vec2 worldScale() const;
+  float worldRotation() const { return world().rotation; }
+  Vec2 worldScale() const { return world().scale; }
+  /// Changes with every change of this object's own position, scale or rotation (or of its
+  /// parent), and of its scale alone: the physics glue re-places a shape only when they move.
+  std::uint64_t localStamp() const { return localStamp_; }
+  std::uint64_t scaleStamp() const { return scaleStamp_; }
 
   /// True once destroy() was called on it or on a parent: it gets no further calls.
   bool destroyed() const { return destroyed_; }
@@ -99,6 +105,22 @@ public:
 private:
   friend class Engine;
   friend class ObjectBuilder;
+  /// The world transform, computed from the parent's on first use after a change.
+  struct World {
+    Vec3 position;
+    float rotation;
+    Vec2 scale;
+    float cos, sin;  ///< of the world rotation, for the children
+  };
+  const World& world() const {
+    if (worldDirty_) refreshWorld();
+    return world_;
+  }
+  void refreshWorld() const;
+  /// Marks the world transforms of this subtree out of date (a dirty object's children are dirty too).
+  void moved();
+  void stamp(bool scale);
+
   std::string name_, tag_;
   int id_;
   bool active_ = true;
@@ -108,6 +130,9 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_{}, localScale_{1, 1, 1};
   float rotation_ = 0;
+  mutable World world_{};
+  mutable bool worldDirty_ = true;
+  std::uint64_t localStamp_ = 0, scaleStamp_ = 0;
 };
 
 /// Base of every script and engine component. Every hook below is called by the engine.
@@ -116,6 +141,14 @@ public:
   virtual ~Component() = default;
   SceneObject& object() const { return *object_; }
   bool started() const { return started_; }
+
+  /// The hooks a class overrides, found when it is registered: the engine calls only those.
+  enum Hook : unsigned {
+    kAwake = 1, kStart = 2, kFixedUpdate = 4, kUpdate = 8, kTriggerEnter = 16, kTriggerStay = 32, kTriggerExit = 64,
+    kAllHooks = 127
+  };
+  template <class T> static constexpr unsigned hooksOf();
+  bool hooks(unsigned which) const { return (hooks_ & which) != 0; }
 
   /// Creation: runs inside the clone or scene load, after every field is wired.
   virtual void awake() {}
@@ -134,9 +167,26 @@ public:
 private:
   friend class SceneObject;
   friend class Engine;
+  friend class Registry;
   SceneObject* object_ = nullptr;
   bool started_ = false;
+  unsigned hooks_ = kAllHooks;  ///< a component made outside the registry gets every call
 };
+
+/// A hook counts as overridden when T or a class between it and Component declares it.
+template <class T> constexpr unsigned Component::hooksOf() {
+  using Plain = void (Component::*)();
+  using Touch = void (Component::*)(SceneObject&);
+  unsigned h = 0;
+  if (!std::is_same_v<decltype(&T::awake), Plain>) h |= kAwake;
+  if (!std::is_same_v<decltype(&T::start), Plain>) h |= kStart;
+  if (!std::is_same_v<decltype(&T::fixedUpdate), Plain>) h |= kFixedUpdate;
+  if (!std::is_same_v<decltype(&T::update), Plain>) h |= kUpdate;
+  if (!std::is_same_v<decltype(&T::onTriggerEnter), Touch>) h |= kTriggerEnter;
+  if (!std::is_same_v<decltype(&T::onTriggerStay), Touch>) h |= kTriggerStay;
+  if (!std::is_same_v<decltype(&T::onTriggerExit), Touch>) h |= kTriggerExit;
+  return h;
+}
 
 /// A reference wired in a scene or template. Using one that was never set throws Missing,
 /// so the operation stops with a log line instead of crashing.

@@ -206,7 +206,11 @@ public:
   template <class T> ClassBinder<T> add(const std::string& name) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
-    info->make = [] { return std::make_unique<T>(); };
+    info->make = [] {
+      auto c = std::make_unique<T>();
+      static_cast<Component&>(*c).hooks_ = Component::hooksOf<T>();
+      return c;
+    };
     ClassInfo& ref = *info;
     byType_[std::type_index(typeid(T))] = &ref;
     classes_.push_back(std::move(info));
