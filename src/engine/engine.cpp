@@ -66,6 +66,7 @@ Engine& Engine::current() {
 
 void Engine::clearScene() {
   restructured();
+  hooks_.clear();
   for (auto& r : roots_) physics_->forget(*r);
   roots_.clear();
   unstarted_.clear();
@@ -80,6 +81,7 @@ void Engine::adopt(SceneObject& root) {
     for (auto& c : o.components()) created.push_back(c.get());
   });
   restructured();
+  hooks_.adopted(root);
   physics_->track(root);
   unstarted_.insert(unstarted_.end(), created.begin(), created.end());
   for (Component* c : created)
@@ -148,10 +150,15 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
         return;
       }
   };
+  hooks_.leaving(o);
   take(o.parent_ ? o.parent_->children_ : roots_);
-  if (!held) return;
+  if (!held) {
+    hooks_.placed(o);
+    return;
+  }
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(held));
+  hooks_.placed(o);
   o.stamp(true);  // a new parent: a new world transform, and a new placement on its body
   restructured();
 }
@@ -212,20 +219,8 @@ void Engine::runPendingStarts() {
 }
 
 void Engine::runHook(Component::Hook hook) {
-  HookList& list = hook == Component::kFixedUpdate ? fixedUpdates_ : updates_;
-  if (list.structure != structure_) {
-    list.components.clear();
-    for (auto& r : roots_)
-      forEachInTree(*r, [&](SceneObject& o) {
-        for (auto& c : o.components())
-          if (c->hooks(hook)) list.components.push_back(c.get());
-      });
-    list.structure = structure_;
-  }
-  // By index: the pass may make objects, which rebuild the list only for the next pass.
-  const std::size_t n = list.components.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list.components[i];
+  const auto& list = hooks_.snapshot(hook == Component::kFixedUpdate ? HookLists::kFixed : HookLists::kUpdate, roots_);
+  for (Component* c : list) {
     const SceneObject& o = c->object();
     if (!c->started() || o.destroyed() || !o.activeInHierarchy()) continue;
     if (hook == Component::kFixedUpdate) guard([c] { c->fixedUpdate(); });
@@ -304,6 +299,7 @@ void Engine::removeDestroyed() {
   std::erase_if(gone, coveredByParent);
   restructured();
   for (SceneObject* o : gone) {
+    hooks_.removing(*o);
     physics_->forget(*o);
     tweens_->forget(*o);
     auto& list = o->parent() ? o->parent()->children_ : roots_;

@@ -14,6 +14,7 @@
 #include "engine/ad_services.h"
 #include "engine/assets.h"
 #include "engine/audio_output.h"
+#include "engine/hook_lists.h"
 #include "engine/object_builder.h"
 #include "platform/prefs.h"
 
@@ -146,12 +147,7 @@ private:
   double accumulator_ = 0;
   int targetFrameRate_ = 60;
   std::uint64_t frame_ = 0, fixedSteps_ = 0;
-  // Per hook, the components that override it in draw order, rebuilt after the tree changes.
-  struct HookList {
-    std::vector<Component*> components;
-    std::uint64_t structure = ~0ull;
-  };
-  HookList fixedUpdates_, updates_;
+  HookLists hooks_;
   std::uint64_t structure_ = 0;
   mutable Joystick* joystick_ = nullptr;
   mutable std::uint64_t joystickStructure_ = ~0ull;
