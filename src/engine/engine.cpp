@@ -108,13 +108,10 @@ Template Engine::loadTemplate(const std::string& path) {
   try {
     auto data = assets_->templ(path);
     // Build once to check every field and reference before the game relies on it.
-    if (checkedTemplates_.insert(data.get()).second) {
-      try {
-        builder_->buildTemplate(*data);
-      } catch (...) {
-        checkedTemplates_.erase(data.get());
-        throw;
-      }
+    if (!prototypes_.count(data.get())) {
+      auto tree = builder_->buildTemplate(*data);
+      const bool copyable = builder_->copyable(*tree);
+      prototypes_[data.get()] = Prototype{std::move(tree), copyable};
     }
     return Template(data);
   } catch (const LoadError& e) {
@@ -123,7 +120,9 @@ Template Engine::loadTemplate(const std::string& path) {
 }
 
 SceneObject& Engine::instantiate(const Template& t, Vec3 position, float rotation) {
-  auto root = builder_->buildTemplate(t.data());
+  auto it = prototypes_.find(&t.data());
+  auto root = it != prototypes_.end() && it->second.copyable ? builder_->copyTemplate(*it->second.tree)
+                                                             : builder_->buildTemplate(t.data());
   root->setLocalPosition(position);
   root->setRotation(rotation);
   SceneObject& ref = *root;

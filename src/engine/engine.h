@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -141,7 +141,12 @@ private:
     float delay;
   };
   std::vector<Doomed> doomed_;
-  std::set<const TemplateData*> checkedTemplates_;
+  /// Each template built once when first loaded, which checks it; clones copy it.
+  struct Prototype {
+    std::unique_ptr<SceneObject> tree;
+    bool copyable;
+  };
+  std::map<const TemplateData*, Prototype> prototypes_;
   int nextId_ = 1;
   float timeScale_ = 1, deltaTime_ = 0, frameTime_ = 1.f / 60;
   double accumulator_ = 0;

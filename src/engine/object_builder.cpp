@@ -142,6 +142,64 @@ std::unique_ptr<SceneObject> ObjectBuilder::buildTemplate(const TemplateData& t)
   return root;
 }
 
+bool ObjectBuilder::copyable(const SceneObject& prototype) const {
+  for (auto& c : prototype.components()) {
+    const ClassInfo* cls = registry_.classOf(*c);
+    if (!cls || !cls->copy) return false;
+  }
+  for (auto& child : prototype.children())
+    if (!copyable(*child)) return false;
+  return true;
+}
+
+namespace {
+
+/// Pairs each prototype object with its copy, in tree order; templates are small.
+class CopyMap : public Relink {
+public:
+  std::vector<std::pair<const SceneObject*, SceneObject*>> objects;
+  SceneObject* object(SceneObject* p) const override {
+    for (auto& [from, to] : objects)
+      if (from == p) return to;
+    return p;  // not in the template (never the case for data references)
+  }
+  Component* component(Component* p) const override {
+    if (!p) return nullptr;
+    SceneObject* to = object(&p->object());
+    const auto& from = p->object().components();
+    for (std::size_t i = 0; i < from.size(); ++i)
+      if (from[i].get() == p) return to->components()[i].get();
+    return p;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const SceneObject& prototype) const {
+  CopyMap map;
+  auto copyTree = [&](auto& self, const SceneObject& from) -> std::unique_ptr<SceneObject> {
+    auto o = std::make_unique<SceneObject>(from.name_, from.tag_);
+    o->active_ = from.active_;
+    o->localPosition_ = from.localPosition_;
+    o->localScale_ = from.localScale_;
+    o->rotation_ = from.rotation_;
+    map.objects.emplace_back(&from, o.get());
+    for (auto& c : from.components()) o->addComponent(registry_.classOf(*c)->copy(*c));
+    for (auto& child : from.children_) {
+      auto built = self(self, *child);
+      built->parent_ = o.get();
+      o->children_.push_back(std::move(built));
+    }
+    return o;
+  };
+  auto root = copyTree(copyTree, prototype);
+  for (auto& [from, to] : map.objects)
+    for (auto& c : to->components())
+      for (auto& f : registry_.classOf(*c)->fields)
+        if (f.relink) f.relink(c.get(), map);
+  return root;
+}
+
 std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::buildScene(const SceneData& s) {
   std::vector<std::unique_ptr<SceneObject>> roots;
   std::vector<SceneObject*> raw;

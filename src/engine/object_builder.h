@@ -17,6 +17,11 @@ public:
   std::unique_ptr<SceneObject> buildTemplate(const TemplateData& t);
   /// A scene's root objects; references start with a root object's name.
   std::vector<std::unique_ptr<SceneObject>> buildScene(const SceneData& s);
+  /// Whether every component of a built template can be copied (see copyTemplate).
+  bool copyable(const SceneObject& prototype) const;
+  /// A copy of a template built once and kept untouched (its prototype): the same objects,
+  /// fields and references as a build from the data, without reading the data again.
+  std::unique_ptr<SceneObject> copyTemplate(const SceneObject& prototype) const;
 
 private:
   std::unique_ptr<SceneObject> buildTree(const ObjectDesc& d);

@@ -28,6 +28,15 @@ public:
   virtual void checkSound(const std::string& name) = 0;
 };
 
+/// Where a clone's references go: from the objects and components of the template's
+/// prototype to their copies in the clone.
+class Relink {
+public:
+  virtual ~Relink() = default;
+  virtual SceneObject* object(SceneObject* inPrototype) const = 0;
+  virtual Component* component(Component* inPrototype) const = 0;
+};
+
 /// A sound resource named in data (its clip name).
 struct SoundRef {
   std::string name;
@@ -39,6 +48,8 @@ struct FieldInfo {
   std::function<Json(const void* owner)> dump;
   /// From a script's text; throws std::invalid_argument when the text does not fit.
   std::function<void(void* owner, const std::string& text)> set;
+  /// Only for fields that refer to objects or components: points a copy's reference at the copy.
+  std::function<void(void* owner, const Relink& to)> relink;
 };
 
 struct OpInfo {
@@ -50,6 +61,9 @@ struct OpInfo {
 struct ClassInfo {
   std::string name;
   std::function<std::unique_ptr<Component>()> make;
+  /// A copy of a component of this class, for clones of a template's prototype; empty when
+  /// the class cannot be copied (its templates are then built from their data every time).
+  std::function<std::unique_ptr<Component>(const Component&)> copy;
   std::vector<FieldInfo> fields;
   std::vector<FieldInfo> statics;  ///< owner is ignored
   std::vector<OpInfo> ops;
@@ -112,6 +126,7 @@ template <> struct Codec<SceneObject*> {
   static void load(SceneObject*& v, const Json& j, LoadContext& c);
   static Json dump(SceneObject* const& v) { return objectPath(v); }
   static void set(SceneObject*&, const std::string&) { throw std::invalid_argument("a reference cannot be set"); }
+  static void relink(SceneObject*& v, const Relink& to) { v = to.object(v); }
 };
 /// A reference to a component: the path of its object in the same file.
 template <class T> struct Codec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
@@ -124,6 +139,7 @@ template <class T> struct Codec<T*, std::enable_if_t<std::is_base_of_v<Component
   }
   static Json dump(T* const& v) { return objectPath(v ? &v->object() : nullptr); }
   static void set(T*&, const std::string&) { throw std::invalid_argument("a reference cannot be set"); }
+  static void relink(T*& v, const Relink& to) { v = static_cast<T*>(to.component(v)); }
 };
 template <class T> struct Codec<Ref<T>> {
   using Inner = Codec<T*>;
@@ -134,7 +150,14 @@ template <class T> struct Codec<Ref<T>> {
   }
   static Json dump(const Ref<T>& v) { return Inner::dump(v.ptr()); }
   static void set(Ref<T>&, const std::string&) { throw std::invalid_argument("a reference cannot be set"); }
+  static void relink(Ref<T>& v, const Relink& to) {
+    T* p = v.ptr();
+    Inner::relink(p, to);
+    v = Ref<T>(p);
+  }
 };
+/// Whether values of V can refer to objects.
+template <class V> constexpr bool refers = requires(V& v, const Relink& r) { Codec<V>::relink(v, r); };
 template <class E> void loadList(E* first, std::size_t n, bool fixed, const Json& j, LoadContext& c,
                                  std::vector<E>* grow) {
   if (!j.is_array()) throw std::invalid_argument("expected an array");
@@ -152,11 +175,21 @@ template <class E> struct Codec<std::vector<E>> {
   static void load(std::vector<E>& v, const Json& j, LoadContext& c) { loadList<E>(nullptr, 0, false, j, c, &v); }
   static Json dump(const std::vector<E>& v) { return dumpList(v.data(), v.size()); }
   static void set(std::vector<E>&, const std::string&) { throw std::invalid_argument("an array cannot be set"); }
+  static void relink(std::vector<E>& v, const Relink& to)
+    requires refers<E>
+  {
+    for (E& e : v) Codec<E>::relink(e, to);
+  }
 };
 template <class E, std::size_t N> struct Codec<std::array<E, N>> {
   static void load(std::array<E, N>& v, const Json& j, LoadContext& c) { loadList<E>(v.data(), N, true, j, c, nullptr); }
   static Json dump(const std::array<E, N>& v) { return dumpList(v.data(), N); }
   static void set(std::array<E, N>&, const std::string&) { throw std::invalid_argument("an array cannot be set"); }
+  static void relink(std::array<E, N>& v, const Relink& to)
+    requires refers<E>
+  {
+    for (E& e : v) Codec<E>::relink(e, to);
+  }
 };
 }  // namespace codec
 
@@ -171,7 +204,9 @@ public:
     info_.fields.push_back({name,
         [member](void* o, const Json& j, LoadContext& c) { C::load(static_cast<T*>(o)->*member, j, c); },
         [member](const void* o) { return C::dump(static_cast<const T*>(o)->*member); },
-        [member](void* o, const std::string& t) { C::set(static_cast<T*>(o)->*member, t); }});
+        [member](void* o, const std::string& t) { C::set(static_cast<T*>(o)->*member, t); }, {}});
+    if constexpr (codec::refers<V>)
+      info_.fields.back().relink = [member](void* o, const Relink& to) { C::relink(static_cast<T*>(o)->*member, to); };
     return *this;
   }
   /// A static field, shown in the dump's globals as "Class.name".
@@ -180,7 +215,7 @@ public:
     info_.statics.push_back({name,
         [variable](void*, const Json& j, LoadContext& c) { C::load(*variable, j, c); },
         [variable](const void*) { return C::dump(*variable); },
-        [variable](void*, const std::string& t) { C::set(*variable, t); }});
+        [variable](void*, const std::string& t) { C::set(*variable, t); }, {}});
     return *this;
   }
   ClassBinder& op(const char* name, void (T::*fn)()) {
@@ -211,6 +246,10 @@ public:
       static_cast<Component&>(*c).hooks_ = Component::hooksOf<T>();
       return c;
     };
+    if constexpr (std::is_copy_constructible_v<T>)
+      info->copy = [](const Component& from) -> std::unique_ptr<Component> {
+        return std::make_unique<T>(static_cast<const T&>(from));
+      };
     ClassInfo& ref = *info;
     byType_[std::type_index(typeid(T))] = &ref;
     classes_.push_back(std::move(info));
