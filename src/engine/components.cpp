@@ -64,8 +64,12 @@ void SkeletonAnimation::onComplete(const Component* owner, CompleteHandler handl
 
 void SkeletonAnimation::update() {
   if (animation.empty() || complete) return;
-  const SkeletonDesc& sk = Engine::current().assets().skeleton(skeleton);
-  const float duration = sk.animations.at(animation).duration;
+  if (animation != lengthAnimation_ || skeleton != lengthSkeleton_) {
+    length_ = Engine::current().assets().skeleton(skeleton).animations.at(animation).duration;
+    lengthSkeleton_ = skeleton;
+    lengthAnimation_ = animation;
+  }
+  const float duration = length_;
   time += Engine::current().deltaTime();
   if (time < duration) return;
   if (loops_left == 0) {  // forever

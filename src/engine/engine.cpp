@@ -159,6 +159,7 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
   (parent ? parent->children_ : roots_).push_back(std::move(held));
   hooks_.placed(o);
   o.stamp(true);  // a new parent: a new world transform, and a new placement on its body
+  o.activityChanged();
   restructured();
 }
 

@@ -13,13 +13,22 @@ constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 SceneObject::SceneObject(std::string name, std::string tag) : name_(std::move(name)), tag_(std::move(tag)), id_(0) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+void SceneObject::refreshActivity() const {
+  activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());
+  activityDirty_ = false;
 }
 
-void SceneObject::setActive(bool active) { active_ = active; }
+void SceneObject::activityChanged() {
+  if (activityDirty_) return;
+  activityDirty_ = true;
+  for (auto& c : children_) c->activityChanged();
+}
+
+void SceneObject::setActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  activityChanged();
+}
 
 void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
   const Vec3 world = position();
@@ -80,25 +89,44 @@ void SceneObject::refreshWorld() const {
     world_.rotation = rotation_;
     world_.scale = {localScale_.x, localScale_.y};
   } else {
-    const World& p = parent_->world();
+    const World& p = parent_->turned();
     const float x = localPosition_.x * p.scale.x, y = localPosition_.y * p.scale.y;
     world_.position = {p.position.x + x * p.cos - y * p.sin, p.position.y + x * p.sin + y * p.cos,
                        p.position.z + localPosition_.z};
     world_.rotation = p.rotation + rotation_;
     world_.scale = {localScale_.x * p.scale.x, localScale_.y * p.scale.y};
   }
-  const float a = world_.rotation * kDegToRad;
-  world_.cos = std::cos(a);
-  world_.sin = std::sin(a);
+  world_.turned = world_.turnedBack = false;
   worldDirty_ = false;
+}
+
+const SceneObject::World& SceneObject::turned() const {
+  const World& w = world();
+  if (!w.turned) {
+    const float a = w.rotation * kDegToRad;
+    world_.cos = std::cos(a);
+    world_.sin = std::sin(a);
+    world_.turned = true;
+  }
+  return w;
+}
+
+const SceneObject::World& SceneObject::turnedBack() const {
+  const World& w = world();
+  if (!w.turnedBack) {
+    const float a = -w.rotation * kDegToRad;
+    world_.backCos = std::cos(a);
+    world_.backSin = std::sin(a);
+    world_.turnedBack = true;
+  }
+  return w;
 }
 
 void SceneObject::setPosition(Vec3 world) {
   if (!parent_) { setLocalPosition(world); return; }
-  const World& p = parent_->world();
-  const float a = -p.rotation * kDegToRad;
+  const World& p = parent_->turnedBack();
   const float dx = world.x - p.position.x, dy = world.y - p.position.y;
-  const float x = dx * std::cos(a) - dy * std::sin(a), y = dx * std::sin(a) + dy * std::cos(a);
+  const float x = dx * p.backCos - dy * p.backSin, y = dx * p.backSin + dy * p.backCos;
   setLocalPosition({p.scale.x != 0 ? x / p.scale.x : 0, p.scale.y != 0 ? y / p.scale.y : 0, world.z - p.position.z});
 }
 

@@ -36,6 +36,11 @@ public:
 
   /// Advances playback by the frame's scaled time and reports completions.
   void update() override;
+
+private:
+  // The running animation's length, looked up again only when the names change.
+  std::string lengthSkeleton_, lengthAnimation_;
+  float length_ = 0;
 };
 
 }  // namespace wl

@@ -54,7 +54,10 @@ public:
 
   bool activeSelf() const { return active_; }
   /// Active and every parent active: only such objects get fixed steps and trigger reports.
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const {
+    if (activityDirty_) refreshActivity();
+    return activeInHierarchy_;
+  }
   void setActive(bool active);
 
   SceneObject* parent() const { return parent_; }
@@ -110,16 +113,23 @@ private:
     Vec3 position;
     float rotation;
     Vec2 scale;
-    float cos, sin;  ///< of the world rotation, for the children
+    // Of the world rotation and its opposite, worked out when a child or setPosition needs them.
+    float cos, sin, backCos, backSin;
+    bool turned, turnedBack;
   };
   const World& world() const {
     if (worldDirty_) refreshWorld();
     return world_;
   }
   void refreshWorld() const;
+  const World& turned() const;      ///< world() with cos and sin
+  const World& turnedBack() const;  ///< world() with backCos and backSin
   /// Marks the world transforms of this subtree out of date (a dirty object's children are dirty too).
   void moved();
   void stamp(bool scale);
+  void refreshActivity() const;
+  /// Marks whether this subtree is active in the hierarchy out of date, as moved() does.
+  void activityChanged();
 
   std::string name_, tag_;
   int id_;
@@ -132,6 +142,7 @@ private:
   float rotation_ = 0;
   mutable World world_{};
   mutable bool worldDirty_ = true;
+  mutable bool activeInHierarchy_ = true, activityDirty_ = true;
   std::uint64_t localStamp_ = 0, scaleStamp_ = 0;
 };
 
