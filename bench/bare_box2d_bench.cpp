@@ -96,6 +96,7 @@ public:
   }
   std::size_t shots() const { return shots_.size() + 4; }
   std::size_t pairs() const { return pairs_.size(); }
+  std::size_t contacts() const { return static_cast<std::size_t>(world_.GetContactCount()); }
 
 private:
   b2Body* body(b2BodyType type, b2Vec2 at, float mass, float drag) {
@@ -245,19 +246,17 @@ void PeakLoadStepBareBox2D(benchmark::State& state) {
   BareBattle battle;
   for (int i = 0; i < kWarmUpSteps; ++i) battle.step();
   StepTimer timer(kMeasuredSteps);
-  double bodies = 0, sensors = 0, shots = 0, pairs = 0;
+  LoadCounters load;
   for (auto _ : state) {
     timer.time([&] { battle.step(); });
-    bodies += static_cast<double>(battle.bodies());
-    sensors += static_cast<double>(battle.sensors());
-    shots += static_cast<double>(battle.shots());
-    pairs += static_cast<double>(battle.pairs());
+    load.sample([&] {
+      return LoadCounters::Load{static_cast<double>(battle.bodies()), static_cast<double>(battle.sensors()),
+                                static_cast<double>(battle.shots()), static_cast<double>(battle.pairs()),
+                                static_cast<double>(battle.contacts())};
+    });
   }
   timer.report(state);
-  state.counters["bodies"] = perStep(bodies, state);
-  state.counters["trigger_areas"] = perStep(sensors, state);
-  state.counters["shots"] = perStep(shots, state);
-  state.counters["pairs"] = perStep(pairs, state);
+  load.report(state);
 }
 BENCHMARK(PeakLoadStepBareBox2D)->Iterations(kMeasuredSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 

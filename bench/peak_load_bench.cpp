@@ -65,20 +65,18 @@ private:
 void PeakLoadStep(benchmark::State& state) {
   PeakBattle battle;
   StepTimer timer(kMeasuredSteps);
-  double bodies = 0, sensors = 0, shots = 0, pairs = 0;
+  LoadCounters load;
   for (auto _ : state) {
     timer.time([&] { battle.step(); });
-    const auto c = battle.engine().physics().counts();
-    bodies += static_cast<double>(c.bodies);
-    sensors += static_cast<double>(c.sensors);
-    pairs += static_cast<double>(c.pairs);
-    shots += battle.shots();
+    load.sample([&] {
+      const auto c = battle.engine().physics().counts();
+      return LoadCounters::Load{static_cast<double>(c.bodies), static_cast<double>(c.sensors),
+                                static_cast<double>(battle.shots()), static_cast<double>(c.pairs),
+                                static_cast<double>(c.contacts)};
+    });
   }
   timer.report(state);
-  state.counters["bodies"] = perStep(bodies, state);
-  state.counters["trigger_areas"] = perStep(sensors, state);
-  state.counters["shots"] = perStep(shots, state);
-  state.counters["pairs"] = perStep(pairs, state);
+  load.report(state);
 }
 BENCHMARK(PeakLoadStep)->Iterations(kMeasuredSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 

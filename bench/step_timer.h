@@ -33,9 +33,36 @@ private:
   std::vector<double> samples_;
 };
 
-/// A counter averaged over the iterations.
-inline benchmark::Counter perStep(double total, const benchmark::State& state) {
-  return benchmark::Counter(total / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1)));
-}
+/// The load of a step benchmark, read every few steps (reading it between every step would
+/// warm or cool the caches the next step runs in) and reported as averages.
+class LoadCounters {
+public:
+  struct Load {
+    double bodies, triggerAreas, shots, pairs, contacts;
+  };
+  static constexpr long kEvery = 16;
+
+  /// Calls `read` (returning a Load) on every kEvery-th step.
+  template <class F> void sample(F&& read) {
+    if (step_++ % kEvery != kEvery / 2) return;
+    const Load l = read();
+    sum_ = {sum_.bodies + l.bodies, sum_.triggerAreas + l.triggerAreas, sum_.shots + l.shots, sum_.pairs + l.pairs,
+            sum_.contacts + l.contacts};
+    ++samples_;
+  }
+  void report(benchmark::State& state) const {
+    const double n = std::max(samples_, 1.0);
+    state.counters["bodies"] = sum_.bodies / n;
+    state.counters["trigger_areas"] = sum_.triggerAreas / n;
+    state.counters["shots"] = sum_.shots / n;
+    state.counters["pairs"] = sum_.pairs / n;
+    state.counters["contacts"] = sum_.contacts / n;
+  }
+
+private:
+  Load sum_{};
+  double samples_ = 0;
+  long step_ = 0;
+};
 
 }  // namespace wl::bench

@@ -108,11 +108,7 @@ Template Engine::loadTemplate(const std::string& path) {
   try {
     auto data = assets_->templ(path);
     // Build once to check every field and reference before the game relies on it.
-    if (!prototypes_.count(data.get())) {
-      auto tree = builder_->buildTemplate(*data);
-      const bool copyable = builder_->copyable(*tree);
-      prototypes_[data.get()] = Prototype{std::move(tree), copyable};
-    }
+    if (!prototypes_.count(data.get())) prototypes_[data.get()] = builder_->buildPrototype(*data);
     return Template(data);
   } catch (const LoadError& e) {
     throw Missing(std::string("template '") + path + "': " + e.what());
@@ -121,7 +117,7 @@ Template Engine::loadTemplate(const std::string& path) {
 
 SceneObject& Engine::instantiate(const Template& t, Vec3 position, float rotation) {
   auto it = prototypes_.find(&t.data());
-  auto root = it != prototypes_.end() && it->second.copyable ? builder_->copyTemplate(*it->second.tree)
+  auto root = it != prototypes_.end() && it->second.copyable ? builder_->copyTemplate(it->second)
                                                              : builder_->buildTemplate(t.data());
   root->setLocalPosition(position);
   root->setRotation(rotation);
@@ -298,8 +294,8 @@ void Engine::removeDestroyed() {
   std::erase_if(doomed_, [](const Doomed& d) { return d.object->destroyed(); });
   std::erase_if(gone, coveredByParent);
   restructured();
+  hooks_.removing(gone);
   for (SceneObject* o : gone) {
-    hooks_.removing(*o);
     physics_->forget(*o);
     tweens_->forget(*o);
     auto& list = o->parent() ? o->parent()->children_ : roots_;

@@ -142,11 +142,7 @@ private:
   };
   std::vector<Doomed> doomed_;
   /// Each template built once when first loaded, which checks it; clones copy it.
-  struct Prototype {
-    std::unique_ptr<SceneObject> tree;
-    bool copyable;
-  };
-  std::map<const TemplateData*, Prototype> prototypes_;
+  std::map<const TemplateData*, ObjectBuilder::Prototype> prototypes_;
   int nextId_ = 1;
   float timeScale_ = 1, deltaTime_ = 0, frameTime_ = 1.f / 60;
   double accumulator_ = 0;

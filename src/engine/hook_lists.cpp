@@ -77,12 +77,18 @@ void HookLists::placed(SceneObject& o) {
   }
 }
 
-void HookLists::removing(SceneObject& o) {
-  if (!o.parent()) {
-    roots_.erase(&o);
-    return;
+void HookLists::removing(const std::vector<SceneObject*>& gone) {
+  std::vector<const SceneObject*> cleaned;
+  for (SceneObject* o : gone) {
+    if (!o->parent()) {
+      roots_.erase(o);
+      continue;
+    }
+    const SceneObject* root = &rootOf(*o);
+    if (std::find(cleaned.begin(), cleaned.end(), root) != cleaned.end()) continue;
+    cleaned.push_back(root);
+    for (auto& l : roots_[root]) std::erase_if(l, [](Component* c) { return c->object().destroyed(); });
   }
-  for (auto& l : roots_[&rootOf(o)]) std::erase_if(l, [](Component* c) { return c->object().destroyed(); });
 }
 
 const std::vector<Component*>& HookLists::snapshot(Pass pass, const std::vector<std::unique_ptr<SceneObject>>& roots) {

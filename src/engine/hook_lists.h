@@ -19,8 +19,8 @@ public:
   void leaving(SceneObject& o);
   /// After `o` became the last child of its new parent (or the last root).
   void placed(SceneObject& o);
-  /// Before destroyed objects go: `o` is a top-most one; the destroyed are dropped from its root's list.
-  void removing(SceneObject& o);
+  /// Before destroyed objects go (the top-most ones): the destroyed leave their roots' lists.
+  void removing(const std::vector<SceneObject*>& gone);
   void clear() { roots_.clear(); }
 
   /// Every listed component of the open scene, in draw order, copied so a pass may change the tree.

@@ -1,5 +1,7 @@
 #include "engine/object_builder.h"
 
+#include "engine/engine.h"
+
 #include <sstream>
 
 #include "engine/color.h"
@@ -66,7 +68,7 @@ void checkColor(const std::string& file, const std::string& path, const ClassInf
 
 }  // namespace
 
-std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) {
+std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) const {
   auto o = std::make_unique<SceneObject>(d.name, d.tag);
   o->active_ = d.active;
   o->localPosition_ = d.position;
@@ -82,7 +84,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) {
 }
 
 void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::string& file, LoadContext& ctx,
-                               const std::string& path) {
+                               const std::string& path) const {
   for (std::size_t i = 0; i < d.components.size(); ++i) {
     const ClassInfo& cls = *d.components[i].cls;
     Component& comp = *o.components()[i];
@@ -135,21 +137,24 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
     loadFields(d.children[i], *o.children()[i], file, ctx, path + "/" + d.children[i].name);
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::buildTemplate(const TemplateData& t) {
+std::unique_ptr<SceneObject> ObjectBuilder::buildTemplate(const TemplateData& t) const {
   auto root = buildTree(t.root);
   FileContext ctx(assets_, {root.get()}, true);
   loadFields(t.root, *root, t.file, ctx, t.root.name);
   return root;
 }
 
-bool ObjectBuilder::copyable(const SceneObject& prototype) const {
-  for (auto& c : prototype.components()) {
-    const ClassInfo* cls = registry_.classOf(*c);
-    if (!cls || !cls->copy) return false;
-  }
-  for (auto& child : prototype.children())
-    if (!copyable(*child)) return false;
-  return true;
+ObjectBuilder::Prototype ObjectBuilder::buildPrototype(const TemplateData& t) const {
+  Prototype p;
+  p.tree = buildTemplate(t);
+  forEachInTree(*p.tree, [&](SceneObject& o) {
+    for (auto& c : o.components()) {
+      const ClassInfo* cls = registry_.classOf(*c);
+      p.classes.push_back(cls);
+      p.copyable = p.copyable && cls && cls->copy;
+    }
+  });
+  return p;
 }
 
 namespace {
@@ -175,8 +180,9 @@ public:
 
 }  // namespace
 
-std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const SceneObject& prototype) const {
+std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const Prototype& prototype) const {
   CopyMap map;
+  std::size_t next = 0;  // the class of each component, in the order the copy meets them
   auto copyTree = [&](auto& self, const SceneObject& from) -> std::unique_ptr<SceneObject> {
     auto o = std::make_unique<SceneObject>(from.name_, from.tag_);
     o->active_ = from.active_;
@@ -184,7 +190,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const SceneObject& prot
     o->localScale_ = from.localScale_;
     o->rotation_ = from.rotation_;
     map.objects.emplace_back(&from, o.get());
-    for (auto& c : from.components()) o->addComponent(registry_.classOf(*c)->copy(*c));
+    for (auto& c : from.components()) o->addComponent(prototype.classes[next++]->copy(*c));
     for (auto& child : from.children_) {
       auto built = self(self, *child);
       built->parent_ = o.get();
@@ -192,10 +198,11 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const SceneObject& prot
     }
     return o;
   };
-  auto root = copyTree(copyTree, prototype);
+  auto root = copyTree(copyTree, *prototype.tree);
+  next = 0;
   for (auto& [from, to] : map.objects)
     for (auto& c : to->components())
-      for (auto& f : registry_.classOf(*c)->fields)
+      for (auto& f : prototype.classes[next++]->fields)
         if (f.relink) f.relink(c.get(), map);
   return root;
 }

@@ -219,7 +219,8 @@ void World::step(float dt) {
 const std::vector<TriggerEvent>& World::events() const { return impl_->events; }
 
 World::Counts World::counts() const {
-  Counts c{impl_->bodies.size(), impl_->shapes.size(), 0, impl_->pairs.size()};
+  Counts c{impl_->bodies.size(), impl_->shapes.size(), 0, impl_->pairs.size(),
+           static_cast<std::size_t>(impl_->world.GetContactCount())};
   for (const auto& [id, s] : impl_->shapes) c.sensors += s.fixture->IsSensor();
   return c;
 }

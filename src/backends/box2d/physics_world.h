@@ -81,9 +81,10 @@ public:
   /// Never change the world from inside Box2D callbacks; this list is read after the step.
   const std::vector<TriggerEvent>& events() const;
 
-  /// What the world holds, for comparing loads: bodies, shapes, sensor shapes, overlapping pairs.
+  /// What the world holds, for comparing loads: bodies, shapes, sensor shapes, overlapping
+  /// trigger pairs, and the library's contacts (pairs of shapes whose boxes overlap).
   struct Counts {
-    std::size_t bodies = 0, shapes = 0, sensors = 0, pairs = 0;
+    std::size_t bodies = 0, shapes = 0, sensors = 0, pairs = 0, contacts = 0;
   };
   Counts counts() const;
 
