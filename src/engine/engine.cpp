@@ -6,6 +6,7 @@
 
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
+#include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
 #include "platform/joystick.h"
 #include "platform/ui.h"
@@ -129,8 +130,17 @@ SceneObject& Engine::instantiate(const Template& t, Vec3 position, float rotatio
 
 void Engine::destroy(SceneObject& o, float delay) {
   if (o.destroyed()) return;
-  if (delay <= 0) forEachInTree(o, [](SceneObject& x) { x.destroyed_ = true; });
+  if (delay <= 0) markDestroyed(o);
   doomed_.push_back({&o, delay});
+}
+
+void Engine::markDestroyed(SceneObject& o) {
+  bool physical = false;
+  forEachInTree(o, [&](SceneObject& x) {
+    x.destroyed_ = true;
+    physical = physical || x.physical_;
+  });
+  if (physical) ++epochs::activity;  // its shapes leave the world before the next step
 }
 
 void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
@@ -260,7 +270,7 @@ void Engine::runFrame(float dt) {
   runHook(Component::kUpdate);
   tweens_->advance(deltaTime_);
   for (auto& d : doomed_)
-    if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) forEachInTree(*d.object, [](SceneObject& x) { x.destroyed_ = true; });
+    if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) markDestroyed(*d.object);
   removeDestroyed();
   if (!pendingScene_.empty()) {
     const std::string next = pendingScene_;

@@ -118,6 +118,8 @@ private:
   /// Calls one per-step hook on every started component that overrides it, in draw order,
   /// while its object is live. Objects made during the pass wait for the next one.
   void runHook(Component::Hook hook);
+  /// The object and its subtree get no further calls; they go at the end of the frame.
+  void markDestroyed(SceneObject& o);
   void removeDestroyed();
   void clearScene();
   /// The tree changed: objects came, went or moved to another parent.

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/engine.h"
+#include "engine/scene_epochs.h"
 
 namespace wl {
 
@@ -45,6 +46,7 @@ void PhysicsSystem::track(SceneObject& root) {
     auto b = std::make_unique<Body>(Body{&o, rb, world_.createBody(def), dynamic, def.fixedRotation, p.x, p.y, def.angle});
     if (rb) rb->body = static_cast<int>(b->id);
     bodiesOn_[&o].push_back(b.get());
+    o.physical_ = true;
     bodies_.push_back(std::move(b));
   };
   forEachInTree(root, [&](SceneObject& o) {
@@ -57,6 +59,7 @@ void PhysicsSystem::track(SceneObject& root) {
       SceneObject* owner = &o;
       if (Body* b = bodyFor(&o)) {
         owner = b->object;
+        for (SceneObject* at = &o; at && at != owner; at = at->parent()) at->carriesShape_ = true;
       } else if (auto it = bodiesOn_.find(&o); it == bodiesOn_.end() || it->second.empty()) {
         makeBody(o, nullptr);  // a bare collider rides on a kinematic body that follows its object
       }
@@ -66,6 +69,8 @@ void PhysicsSystem::track(SceneObject& root) {
       if (owner != &o) shapesOn_[owner].push_back(shape.get());
       byUser_[user] = col;
       shapes_.push_back(std::move(shape));
+      newShapes_ = true;
+      o.physical_ = true;
     }
   });
 }
@@ -102,25 +107,29 @@ void PhysicsSystem::forget(SceneObject& root) {
   }
 }
 
-void PhysicsSystem::colliderFields(const Shape& s, float out[4]) {
+void PhysicsSystem::takeFacts(Shape& s) const {
   const Collider2D& c = *s.collider;
-  out[0] = c.offset.x;
-  out[1] = c.offset.y;
-  if (s.facts.kind == physics::ShapeKind::Circle) {
-    out[2] = static_cast<const CircleCollider2D&>(c).radius;
-    out[3] = 0;
+  const int layer = std::max(project_.layerIndex(c.layer), 0);
+  s.facts.trigger = c.trigger;
+  s.facts.category = static_cast<std::uint16_t>(1u << layer);
+  s.facts.mask = project_.masks[layer];
+  s.facts.offset = c.offset;
+  if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) {
+    s.facts.kind = physics::ShapeKind::Circle;
+    s.facts.size = {circle->radius, 0};
   } else {
-    out[2] = static_cast<const BoxCollider2D&>(c).size.x;
-    out[3] = static_cast<const BoxCollider2D&>(c).size.y;
+    s.facts.kind = physics::ShapeKind::Box;
+    s.facts.size = static_cast<const BoxCollider2D&>(c).size;
   }
+  s.known = true;
 }
 
 std::uint64_t PhysicsSystem::placementStamp(const Shape& s) {
   // The local transforms from the collider up to its body, and the body's world scale.
   std::uint64_t latest = 0;
   const SceneObject* at = &s.collider->object();
-  for (; at && at != s.bodyObject; at = at->parent()) latest = std::max(latest, at->localStamp());
-  for (; at; at = at->parent()) latest = std::max(latest, at->scaleStamp());
+  for (; at && at != s.bodyObject; at = at->parent()) latest = std::max(latest, at->localStamp_);
+  for (; at; at = at->parent()) latest = std::max(latest, at->scaleStamp_);
   return latest;
 }
 
@@ -131,7 +140,7 @@ physics::ShapeDef PhysicsSystem::describe(const Shape& s) const {
   const float sx = std::fabs(scale.x), sy = std::fabs(scale.y);
   // Placement in the body's frame from the local transforms between collider and body, so
   // it stays bit-identical while nothing between them changes (the shape is then kept).
-  float x = s.collider->offset.x, y = s.collider->offset.y, angle = 0;
+  float x = s.facts.offset.x, y = s.facts.offset.y, angle = 0;
   for (const SceneObject* at = &o; at && at != s.bodyObject; at = at->parent()) {
     const Vec3 lp = at->localPosition();
     const Vec3 ls = at->localScale();
@@ -147,11 +156,10 @@ physics::ShapeDef PhysicsSystem::describe(const Shape& s) const {
   def.angle = angle;
   def.kind = s.facts.kind;
   if (def.kind == physics::ShapeKind::Circle) {
-    def.radius = static_cast<const CircleCollider2D*>(s.collider)->radius * std::max(sx, sy);
+    def.radius = s.facts.size.x * std::max(sx, sy);
   } else {
-    const Vec2 size = static_cast<const BoxCollider2D*>(s.collider)->size;
-    def.halfWidth = size.x * sx / 2;
-    def.halfHeight = size.y * sy / 2;
+    def.halfWidth = s.facts.size.x * sx / 2;
+    def.halfHeight = s.facts.size.y * sy / 2;
   }
   def.trigger = s.facts.trigger;
   def.category = s.facts.category;
@@ -177,6 +185,11 @@ void PhysicsSystem::syncIn() {
       b.syncedRotation = r;
     }
   }
+  // Shapes change only when an object was shown, hidden, moved off its body or destroyed.
+  if (!newShapes_ && seenActivity_ == epochs::activity && seenPlacement_ == epochs::placement) return;
+  newShapes_ = false;
+  seenActivity_ = epochs::activity;
+  seenPlacement_ = epochs::placement;
   for (auto& sp : shapes_) {
     Shape& s = *sp;
     const bool enabled = live(s.collider->object()) && live(*s.bodyObject);
@@ -185,21 +198,11 @@ void PhysicsSystem::syncIn() {
       s.id = 0;
     }
     if (!enabled) continue;
-    if (!s.known) {
-      const Collider2D& c = *s.collider;
-      const int layer = std::max(project_.layerIndex(c.layer), 0);
-      const bool circle = dynamic_cast<const CircleCollider2D*>(&c) != nullptr;
-      s.facts = {circle ? physics::ShapeKind::Circle : physics::ShapeKind::Box, c.trigger,
-                 static_cast<std::uint16_t>(1u << layer), project_.masks[layer]};
-      s.known = true;
-    }
+    if (!s.known) takeFacts(s);
     // The placement is worked out again only when what it follows has changed.
     const std::uint64_t stamp = placementStamp(s);
-    float fields[4]{};
-    colliderFields(s, fields);
-    if (s.id && stamp == s.placedStamp && std::memcmp(fields, s.placedFields, sizeof fields) == 0) continue;
+    if (s.id && stamp == s.placedStamp) continue;
     s.placedStamp = stamp;
-    std::copy(fields, fields + 4, s.placedFields);
     physics::ShapeDef def = describe(s);
     const float placement[5] = {def.offsetX, def.offsetY, def.angle, def.radius, def.halfWidth * 7 + def.halfHeight};
     if (s.id && std::equal(placement, placement + 5, s.signature)) continue;

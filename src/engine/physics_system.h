@@ -47,6 +47,8 @@ private:
     physics::ShapeKind kind;
     bool trigger;
     std::uint16_t category, mask;
+    Vec2 offset;
+    Vec2 size;  ///< a box's size, or a circle's radius in x
   };
   struct Shape {
     Collider2D* collider;
@@ -56,9 +58,8 @@ private:
     bool known = false;  ///< facts taken
     Facts facts{};
     float signature[5]{};  ///< placement in the body's frame when the shape was made
-    // What the placement was worked out from, so it is worked out again only when one changes.
+    /// The latest change to what the placement was worked out from, when it was.
     std::uint64_t placedStamp = 0;
-    float placedFields[4]{};
     bool gone = false;
   };
   void syncIn();
@@ -67,8 +68,7 @@ private:
   physics::ShapeDef describe(const Shape& s) const;
   /// The latest change to what the shape's placement is worked out from.
   static std::uint64_t placementStamp(const Shape& s);
-  /// The collider's own offset and size, as the placement was last worked out from them.
-  static void colliderFields(const Shape& s, float out[4]);
+  void takeFacts(Shape& s) const;
   Body* bodyFor(SceneObject* o);
 
   const ProjectSettings& project_;
@@ -82,6 +82,9 @@ private:
   std::uint64_t nextUser_ = 1;
   std::unordered_map<std::uint64_t, Collider2D*> byUser_;
   std::vector<physics::TriggerEvent> delivering_;
+  // The scene's change counters when the shapes were last looked at, and whether any came since.
+  std::uint64_t seenActivity_ = ~0ull, seenPlacement_ = ~0ull;
+  bool newShapes_ = false;
 };
 
 }  // namespace wl

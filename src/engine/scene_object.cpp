@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "engine/engine.h"
+#include "engine/scene_epochs.h"
 
 namespace wl {
 
@@ -19,6 +20,7 @@ void SceneObject::refreshActivity() const {
 }
 
 void SceneObject::activityChanged() {
+  ++epochs::activity;
   if (activityDirty_) return;
   activityDirty_ = true;
   for (auto& c : children_) c->activityChanged();
@@ -56,6 +58,7 @@ template <class T> bool same(const T& a, const T& b) { return std::memcmp(&a, &b
 void SceneObject::stamp(bool scale) {
   localStamp_ = ++lastStamp;
   if (scale) scaleStamp_ = localStamp_;
+  if (scale || carriesShape_) ++epochs::placement;
   moved();
 }
 

@@ -81,10 +81,6 @@ public:
   /// World rotation and the world scale along x and y.
   float worldRotation() const { return world().rotation; }
   Vec2 worldScale() const { return world().scale; }
-  /// Changes with every change of this object's own position, scale or rotation (or of its
-  /// parent), and of its scale alone: the physics glue re-places a shape only when they move.
-  std::uint64_t localStamp() const { return localStamp_; }
-  std::uint64_t scaleStamp() const { return scaleStamp_; }
 
   /// True once destroy() was called on it or on a parent: it gets no further calls.
   bool destroyed() const { return destroyed_; }
@@ -108,6 +104,7 @@ public:
 private:
   friend class Engine;
   friend class ObjectBuilder;
+  friend class PhysicsSystem;
   /// The world transform, computed from the parent's on first use after a change.
   struct World {
     Vec3 position;
@@ -143,7 +140,11 @@ private:
   mutable World world_{};
   mutable bool worldDirty_ = true;
   mutable bool activeInHierarchy_ = true, activityDirty_ = true;
+  // Raised with every change of this object's own position, scale or rotation (or of its
+  // parent), and of its scale alone: the physics glue re-places a shape only when they move.
   std::uint64_t localStamp_ = 0, scaleStamp_ = 0;
+  bool carriesShape_ = false;  ///< between a collider and its body: its moves move the shape
+  bool physical_ = false;      ///< has a body or a shape in the physics world
 };
 
 /// Base of every script and engine component. Every hook below is called by the engine.
