@@ -29,7 +29,7 @@ test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
 
 bench: build
-	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json 2>$(BUILD)/bench.log
+	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log
 
 # The browser version in build-web/: the libraries from Debian's source packages (cached, see
 # scripts/web-deps.sh), then the game with emscripten.

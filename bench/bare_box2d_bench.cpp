@@ -258,7 +258,7 @@ void PeakLoadStepBareBox2D(benchmark::State& state) {
   timer.report(state);
   load.report(state);
 }
-BENCHMARK(PeakLoadStepBareBox2D)->Iterations(kMeasuredSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PeakLoadStepBareBox2D)->Iterations(kMeasuredSteps)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wl::bench

@@ -33,6 +33,7 @@ public:
   PeakBattle()
       : engine_(EngineConfig{WULIN_ASSETS, 1, everySkillOpened(), std::make_unique<ads::OfflineAds>()},
                 registerGameClasses) {
+    Game::game_fire_angle = 0;  // kept from battle to battle by the game: every run starts alike
     beforeOpeningScene("Game");
     engine_.openScene("Game");
     for (int i = 0; i < kWarmUpSteps; ++i) step();
@@ -78,7 +79,7 @@ void PeakLoadStep(benchmark::State& state) {
   timer.report(state);
   load.report(state);
 }
-BENCHMARK(PeakLoadStep)->Iterations(kMeasuredSteps)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PeakLoadStep)->Iterations(kMeasuredSteps)->Repetitions(9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wl::bench

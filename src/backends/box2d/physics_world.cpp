@@ -1,10 +1,11 @@
 #include "backends/box2d/physics_world.h"
 
+#include "backends/box2d/id_table.h"
+
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <numbers>
-#include <unordered_map>
 
 namespace wl::physics {
 
@@ -47,8 +48,8 @@ struct World::Impl : b2ContactListener {
   };
 
   b2World world{b2Vec2(0, 0)};
-  std::unordered_map<BodyId, Body> bodies;
-  std::unordered_map<ShapeId, Shape> shapes;
+  IdTable<Body> bodies;
+  IdTable<Shape> shapes;
   std::vector<Pair> pairs;  // in order of first contact
   std::vector<TriggerEvent> pending;  // enters and leaves since the last report
   std::vector<TriggerEvent> events;
@@ -61,8 +62,8 @@ struct World::Impl : b2ContactListener {
   }
 
   b2Body* find(BodyId id) const {
-    auto it = bodies.find(id);
-    return it == bodies.end() ? nullptr : it->second.body;
+    const Body* b = bodies.find(id);
+    return b ? b->body : nullptr;
   }
 
   // Box2D recomputes mass from densities whenever fixtures change; we put the def's mass back.
@@ -94,7 +95,7 @@ struct World::Impl : b2ContactListener {
     auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.a == a && p.b == b; });
     if (it == pairs.end()) {
       if (delta < 0) return;
-      pairs.push_back({a, b, shapes.at(a).user, shapes.at(b).user, 0});
+      pairs.push_back({a, b, shapes.find(a)->user, shapes.find(b)->user, 0});
       it = pairs.end() - 1;
     }
     it->contacts += delta;
@@ -125,23 +126,22 @@ BodyId World::createBody(const BodyDef& def) {
   bd.awake = true;
   const BodyId id = impl_->nextBody++;
   bd.userData.pointer = id;
-  auto [it, added] = impl_->bodies.emplace(id, Impl::Body{impl_->world.CreateBody(&bd), def.mass, def.fixedRotation, {}});
-  Impl::applyMass(it->second);
+  Impl::applyMass(impl_->bodies.add(id, Impl::Body{impl_->world.CreateBody(&bd), def.mass, def.fixedRotation, {}}));
   return id;
 }
 
 void World::destroyBody(BodyId body) {
-  auto it = impl_->bodies.find(body);
-  if (it == impl_->bodies.end()) return;
+  Impl::Body* b = impl_->bodies.find(body);
+  if (!b) return;
   // Box2D ends the body's contacts here, so the listener still needs its shapes' records.
-  impl_->world.DestroyBody(it->second.body);
-  for (ShapeId s : it->second.shapes) impl_->shapes.erase(s);
-  impl_->bodies.erase(it);
+  impl_->world.DestroyBody(b->body);
+  for (ShapeId s : b->shapes) impl_->shapes.erase(s);
+  impl_->bodies.erase(body);
 }
 
 ShapeId World::addShape(BodyId body, const ShapeDef& def) {
-  auto it = impl_->bodies.find(body);
-  if (it == impl_->bodies.end()) return 0;
+  Impl::Body* b = impl_->bodies.find(body);
+  if (!b) return 0;
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef fd;
@@ -159,19 +159,19 @@ ShapeId World::addShape(BodyId body, const ShapeDef& def) {
   fd.filter.maskBits = def.mask;
   const ShapeId id = impl_->nextShape++;
   fd.userData.pointer = id;
-  impl_->shapes[id] = {it->second.body->CreateFixture(&fd), body, def.user};
-  it->second.shapes.push_back(id);
-  Impl::applyMass(it->second);
+  impl_->shapes.add(id, {b->body->CreateFixture(&fd), body, def.user});
+  b->shapes.push_back(id);
+  Impl::applyMass(*b);
   return id;
 }
 
 void World::removeShape(ShapeId shape) {
-  auto it = impl_->shapes.find(shape);
-  if (it == impl_->shapes.end()) return;
-  Impl::Body& b = impl_->bodies.at(it->second.body);
-  b.body->DestroyFixture(it->second.fixture);  // ends its contacts through the listener
+  Impl::Shape* s = impl_->shapes.find(shape);
+  if (!s) return;
+  Impl::Body& b = *impl_->bodies.find(s->body);
+  b.body->DestroyFixture(s->fixture);  // ends its contacts through the listener
   std::erase(b.shapes, shape);
-  impl_->shapes.erase(it);
+  impl_->shapes.erase(shape);
   Impl::applyMass(b);
 }
 
@@ -221,7 +221,7 @@ const std::vector<TriggerEvent>& World::events() const { return impl_->events; }
 World::Counts World::counts() const {
   Counts c{impl_->bodies.size(), impl_->shapes.size(), 0, impl_->pairs.size(),
            static_cast<std::size_t>(impl_->world.GetContactCount())};
-  for (const auto& [id, s] : impl_->shapes) c.sensors += s.fixture->IsSensor();
+  impl_->shapes.forEach([&](const Impl::Shape& s) { c.sensors += s.fixture->IsSensor(); });
   return c;
 }
 
