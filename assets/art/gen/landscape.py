@@ -40,8 +40,8 @@ def pine(x, y, s, color=INK, flip=1):
     trunk_pts = [(x, y), (x + k * s * 0.12, y - s * 0.35), (x - k * s * 0.05, y - s * 0.7), (x + k * s * 0.08, y - s)]
     d = "M" + " L".join(f"{f(px)} {f(py)}" for px, py in trunk_pts)
     out = (f'<path d="{d}" stroke="{color}" stroke-width="{f(s*0.07)}" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'
-           f'<path d="{d}" stroke="#8a8070" stroke-width="{f(s*0.02)}" fill="none" stroke-dasharray="{f(s*0.03)} {f(s*0.06)}" '
-           f'transform="translate({f(k*s*0.012)} 0)"/>')
+           f'<path d="{d}" stroke="{color}" stroke-width="{f(s*0.1)}" fill="none" stroke-linecap="round" opacity="0.35" '
+           f'transform="translate({f(k*s*0.02)} {f(s*0.02)})"/>')
     for i, (t, ln, side) in enumerate(((0.45, 0.45, 1), (0.62, 0.38, -1), (0.78, 0.32, 1), (0.93, 0.22, -1))):
         bx = x + k * s * 0.05 * math.sin(t * 5)
         by = y - s * t

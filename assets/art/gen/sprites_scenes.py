@@ -130,6 +130,10 @@ def cg_home(w, h):
              + roof(w * 0.22, wall_y - h * 0.17, w * 0.3, h * 0.03, INK)
              + "".join(f'<ellipse cx="{f(x)}" cy="{f(wall_y - h*0.03)}" rx="{f(w*0.014)}" ry="{f(w*0.02)}" fill="{SEAL_BRIGHT}"/>'
                        for x in (w * 0.08, w * 0.2, w * 0.32, w * 0.44)))
+    # the palace stands on a terrace of ground washed into mist
+    body += (f'<path d="M{f(-w*0.02)} {f(wall_y - h*0.005)} L{f(w*0.56)} {f(wall_y - h*0.005)} Q{f(w*0.62)} {f(wall_y + h*0.03)} '
+             f'{f(w*0.5)} {f(wall_y + h*0.06)} L{f(-w*0.02)} {f(wall_y + h*0.08)} Z" fill="{INK_SOFT}" opacity="0.75" filter="url(#wash)"/>'
+             + mist(w * 0.3, wall_y + h * 0.07, w * 0.9, h * 0.05, 0.85))
     # the path winding from the gate to the hills
     body += (f'<path d="M{f(w*0.35)} {f(h)} C{f(w*0.2)} {f(h*0.85)} {f(w*0.75)} {f(h*0.75)} {f(w*0.62)} {f(h*0.6)}" '
              f'stroke="{PAPER_SHADE}" stroke-width="{f(w*0.06)}" fill="none" stroke-linecap="round" opacity="0.9" filter="url(#wash)"/>'
