@@ -51,10 +51,26 @@ def title_bg(w, h):
             + f'<path d="M0 {f(h*0.82)} Q{f(w*0.2)} {f(h*0.78)} {f(w*0.32)} {f(h*0.9)} L{f(w*0.4)} {f(h)} L0 {f(h)} Z" fill="{INK}" '
             f'opacity="0.9" filter="url(#wash)"/>'
             + pine(w * 0.16, h * 0.82, h * 0.2, INK, 1)
+            + wanderer(w * 0.3, h * 0.835, h * 0.075)
             + f'<path d="M{f(w)} {f(h*0.9)} Q{f(w*0.8)} {f(h*0.88)} {f(w*0.7)} {f(h)} L{f(w)} {f(h)} Z" fill="{INK}" opacity="0.8" '
             f'filter="url(#wash)"/>'
             + mist(w * 0.6, h * 0.96, w * 0.9, h * 0.05, 0.5))
     return painted(w, h, body, defs)
+
+
+def wanderer(x, y, s):
+    """The hero as a small ink silhouette on the cliff, looking towards the sun, ribbon in the wind."""
+    return (f'<g fill="{INK}">'
+            f'<circle cx="{f(x)}" cy="{f(y - s*0.86)}" r="{f(s*0.1)}"/>'
+            f'<circle cx="{f(x + s*0.02)}" cy="{f(y - s*0.98)}" r="{f(s*0.05)}"/>'
+            f'<path d="M{f(x - s*0.02)} {f(y - s*0.98)} C{f(x - s*0.2)} {f(y - s*1.0)} {f(x - s*0.32)} {f(y - s*0.9)} {f(x - s*0.42)} {f(y - s*0.95)} '
+            f'C{f(x - s*0.3)} {f(y - s*0.86)} {f(x - s*0.18)} {f(y - s*0.94)} {f(x - s*0.02)} {f(y - s*0.92)} Z"/>'
+            f'<path d="M{f(x - s*0.1)} {f(y - s*0.76)} L{f(x + s*0.1)} {f(y - s*0.76)} L{f(x + s*0.2)} {f(y - s*0.05)} '
+            f'L{f(x - s*0.2)} {f(y)} L{f(x - s*0.28)} {f(y - s*0.08)} Z"/>'
+            f'<path d="M{f(x - s*0.08)} {f(y - s*0.7)} C{f(x - s*0.3)} {f(y - s*0.5)} {f(x - s*0.36)} {f(y - s*0.3)} {f(x - s*0.46)} {f(y - s*0.22)} '
+            f'L{f(x - s*0.3)} {f(y - s*0.36)} Z"/>'
+            f'<path d="M{f(x + s*0.06)} {f(y - s*0.66)} L{f(x + s*0.5)} {f(y - s*0.9)} L{f(x + s*0.52)} {f(y - s*0.87)} L{f(x + s*0.08)} {f(y - s*0.6)} Z"/>'
+            f'</g>')
 
 
 # ---- hub: the meridian chart -----------------------------------------------------------------
@@ -407,6 +423,20 @@ def embed(svg, prefix, x, y, scale):
                   inner.strip(), count=1)
 
 
+def enso(cx, cy, r, color):
+    """A single brushed circle, left open, swelling and drying out along its stroke."""
+    pts_out, pts_in = [], []
+    for i in range(41):
+        t = i / 40
+        a = math.radians(-60 + 320 * t)
+        width = r * (0.03 + 0.09 * math.sin(math.pi * min(1, t * 1.2)))
+        rr = r * (1 + 0.03 * math.sin(t * 9))
+        pts_out.append((cx + (rr + width) * math.cos(a), cy + (rr + width) * math.sin(a)))
+        pts_in.append((cx + (rr - width) * math.cos(a), cy + (rr - width) * math.sin(a)))
+    d = "M" + " L".join(f"{f(x)} {f(y)}" for x, y in pts_out + pts_in[::-1]) + " Z"
+    return f'<path d="{d}" fill="{color}" opacity="0.55" filter="url(#pw)"/>'
+
+
 def portrait(w, h, who):
     sp = SPEAKERS[who]
     name = sp["fighter"]
@@ -420,7 +450,8 @@ def portrait(w, h, who):
     (hw, hh), (hpx, hpy) = characters.HEAD
     (tw, th), (tpx, tpy) = characters.TORSO
     neck_x, neck_y = w * 0.52, h * 0.62
-    body = f'<ellipse cx="{f(w*0.5)}" cy="{f(h*0.45)}" rx="{f(w*0.48)}" ry="{f(h*0.42)}" fill="url(#bd)" filter="url(#pw)"/>'
+    body = (f'<ellipse cx="{f(w*0.5)}" cy="{f(h*0.45)}" rx="{f(w*0.48)}" ry="{f(h*0.42)}" fill="url(#bd)" filter="url(#pw)"/>'
+            + enso(w * 0.5, h * 0.4, w * 0.4, sp["backdrop"]))
     fig = (embed(torso_svg, "t", neck_x - tpx * k * 1.25, neck_y + h * 0.02, k * 1.25)
            + embed(arm_svg, "a", neck_x - 52 * k, neck_y + h * 0.1, k * 1.2)
            + embed(head_svg, "h", neck_x - hpx * k, neck_y - hpy * k + 8 * k, k))
