@@ -49,20 +49,30 @@ bool closesLine(char32_t c) {
 }
 
 /// The text's lines: its own line breaks, and breaks before a character that would run past
-/// `wrap` pixels (CJK text breaks anywhere, but not before closing punctuation).
+/// `wrap` pixels. Chinese text may break between any two characters, but a line does not
+/// begin with closing punctuation, and where a clause ends a few characters back the line
+/// breaks after it instead of inside the next clause.
 std::vector<std::u32string> splitLines(const std::u32string& text, int wrap, const std::function<int(const std::u32string&)>& width) {
+  constexpr std::size_t kClauseLookBack = 5;
   std::vector<std::u32string> lines{U""};
   for (char32_t c : text) {
     if (c == U'\n') { lines.emplace_back(); continue; }
     if (c < 0x20) continue;  // tabs and other control characters draw nothing
     std::u32string& line = lines.back();
-    if (wrap > 0 && !line.empty() && width(line + c) > wrap) {
-      std::u32string carry;
-      if (closesLine(c) && line.size() > 1) { carry = line.substr(line.size() - 1); line.pop_back(); }
-      lines.push_back(carry + c);
-    } else {
+    if (wrap <= 0 || line.empty() || width(line + c) <= wrap) {
       line += c;
+      continue;
     }
+    std::size_t cut = line.size();
+    if (closesLine(c)) cut = line.size() - 1;  // keep the punctuation with the word before it
+    for (std::size_t back = closesLine(c) ? 2 : 1; back <= kClauseLookBack && back < line.size(); ++back)
+      if (closesLine(line[line.size() - back])) {
+        cut = line.size() - back + 1;
+        break;
+      }
+    std::u32string carry = line.substr(cut) + c;
+    line.erase(cut);
+    lines.push_back(std::move(carry));
   }
   return lines;
 }
