@@ -19,6 +19,20 @@ SDL_FPoint at(const Affine& m, float x, float y) {
   return {p.x, p.y};
 }
 
+/// Every pixel fully opaque.
+bool opaque(SDL_Surface* s) {
+  if (!SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  bool all = true;
+  for (int y = 0; y < argb->h && all; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w && all; ++x) all = (row[x] >> 24) == 255;
+  }
+  SDL_FreeSurface(argb);
+  return all;
+}
+
 /// A colour per name, so that neighbouring placeholders can be told apart.
 Rgba tintOf(const std::string& name) {
   const std::size_t h = std::hash<std::string>{}(name);
@@ -43,9 +57,13 @@ SDL_Texture* Painter::texture(const std::string& name) {
   if (!bytes) bytes = media_.read(scale_ > 1.25f ? one : two);
   SDL_Texture* t = nullptr;
   if (bytes) {
-    t = IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (s) {
+      t = SDL_CreateTextureFromSurface(renderer_, s);
+      if (t && opaque(s)) opaque_.insert(t);
+      SDL_FreeSurface(s);
+    }
     if (!t) logError("picture " + (media_.root() / one).string() + " does not load (" + IMG_GetError() + "); drawn as a placeholder");
-    else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   } else {
     logError("picture " + (media_.root() / one).string() + " is missing; drawn as a placeholder");
   }
@@ -58,6 +76,9 @@ void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
   SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
   SDL_SetTextureColorMod(t, d.color.r, d.color.g, d.color.b);
   SDL_SetTextureAlphaMod(t, d.color.a);
+  // Blending an opaque picture changes nothing but costs the most on a software renderer,
+  // where the battle's ground is most of the frame.
+  SDL_SetTextureBlendMode(t, d.color.a == 255 && opaque_.count(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   const float w = std::hypot(m.a, m.b), h = std::hypot(m.c, m.d);
   if (w < 0.01f || h < 0.01f) return;
   if (std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * w * h) {

@@ -41,6 +41,7 @@ private:
   Affine device_;  // canvas pixels to device pixels
   TextCache texts_;
   std::map<std::string, SDL_Texture*> textures_;  // nullptr: the picture is missing
+  std::set<SDL_Texture*> opaque_;                 // pictures without any transparent pixel
 };
 
 }  // namespace wl
