@@ -15,6 +15,9 @@ public:
   bool hasKey(const std::string& key) const override;
   void setInt(const std::string& key, int value) override;
   std::vector<std::pair<std::string, int>> all() const override;
+  /// Nothing outlives the process, so every group of writes is all or nothing already.
+  void beginTransaction() override {}
+  void endTransaction() override {}
 
 private:
   std::map<std::string, int> values_;

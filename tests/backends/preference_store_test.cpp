@@ -95,6 +95,21 @@ TEST_P(PreferenceStoreContract, KeysAreTakenLiterally) {
   EXPECT_EQ(store_->all().size(), kAwkwardKeys.size());
 }
 
+TEST_P(PreferenceStoreContract, WritesInsideATransactionReadBackAtOnceAndNestedOnesJoinTheOuter) {
+  {
+    PreferenceTransaction outer(*store_);
+    store_->setInt("coins", 5);
+    EXPECT_EQ(store_->getInt("coins", 0), 5);
+    {
+      PreferenceTransaction inner(*store_);
+      store_->setInt("stage", 2);
+    }
+    store_->setInt("coins", 6);
+  }
+  store_->setInt("gems", 1);
+  EXPECT_EQ(store_->all(), (Pairs{{"coins", 6}, {"gems", 1}, {"stage", 2}}));
+}
+
 std::unique_ptr<PreferenceStore> openMemory(const fs::path&) { return std::make_unique<MemoryPreferenceStore>(); }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract,
@@ -146,6 +161,46 @@ TEST_F(SqlitePreferenceStoreTest, EveryWriteIsOnDiskWhenItReturns) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   auto store = openClean(dir_);
   EXPECT_EQ(store->all(), (Pairs{{"coins", 1234}, {"stage", 3}}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, ATransactionIsOnDiskWholeWhenItEndsAndNotAtAllBefore) {
+  for (bool ended : {false, true}) {
+    SCOPED_TRACE(ended ? "ended" : "open");
+    fs::remove_all(dir_);
+    openClean(dir_)->setInt("coins", 1);
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      std::string problem;
+      auto store = openPreferenceStore(dir_, problem);
+      store->beginTransaction();
+      store->setInt("coins", 2);
+      store->setInt("stage", 3);
+      if (ended) store->endTransaction();
+      raise(SIGKILL);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(openClean(dir_)->all(), ended ? (Pairs{{"coins", 2}, {"stage", 3}}) : (Pairs{{"coins", 1}}));
+  }
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheObserverHearsOfEachCommitBeforeAndAfterIt) {
+  auto opened = openClean(dir_);
+  auto& store = dynamic_cast<SqlitePreferenceStore&>(*opened);
+  std::vector<std::pair<Pairs, bool>> heard;
+  store.observeCommits([&](const Pairs& writes, bool committed) { heard.emplace_back(writes, committed); });
+  store.setInt("coins", 1);
+  {
+    PreferenceTransaction both(store);
+    store.setInt("coins", 2);
+    store.setInt("stage", 3);
+  }
+  { PreferenceTransaction none(store); }
+  const Pairs one{{"coins", 1}}, two{{"coins", 2}, {"stage", 3}};
+  EXPECT_EQ(heard, (std::vector<std::pair<Pairs, bool>>{{one, false}, {one, true}, {two, false}, {two, true}}));
 }
 
 // Ways a healthy file gets spoiled: by a failing disk, or by something else writing over it.

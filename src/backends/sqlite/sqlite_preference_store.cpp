@@ -169,11 +169,48 @@ int SqlitePreferenceStore::getInt(const std::string& key, int fallback) const { 
 bool SqlitePreferenceStore::hasKey(const std::string& key) const { return lookup(key).has_value(); }
 
 void SqlitePreferenceStore::setInt(const std::string& key, int value) {
+  if (depth_ > 0 && writeFailed_) return;
+  if (depth_ == 0) pending_.clear();
+  if (observer_) pending_.emplace_back(key, value);
+  if (depth_ == 0 && observer_) observer_(pending_, false);
   StatementUse use(upsert_);
   bindKey(upsert_, key);
   sqlite3_bind_int(upsert_, 2, value);
   // Outside an explicit transaction the step is the commit, synced to disk before it returns.
-  if (sqlite3_step(upsert_) != SQLITE_DONE) report("save '" + key + "'");
+  if (sqlite3_step(upsert_) != SQLITE_DONE) {
+    report("save '" + key + "'");
+    writeFailed_ = depth_ > 0;
+    return;
+  }
+  if (depth_ == 0 && observer_) observer_(pending_, true);
+}
+
+void SqlitePreferenceStore::beginTransaction() {
+  if (depth_++ > 0) return;
+  pending_.clear();
+  // IMMEDIATE takes the write lock now, so no other writer can make the commit fail later.
+  writeFailed_ = !exec("BEGIN IMMEDIATE", "start saving");
+}
+
+void SqlitePreferenceStore::endTransaction() {
+  if (depth_ == 0 || --depth_ > 0) return;
+  if (writeFailed_) {
+    // SQLite may have rolled back already (a full disk does); if not, nothing of it may stay.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    writeFailed_ = false;
+    return;
+  }
+  const bool tell = observer_ && !pending_.empty();
+  if (tell) observer_(pending_, false);
+  const bool committed = exec("COMMIT", "save");
+  if (!committed && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (committed && tell) observer_(pending_, true);
+}
+
+bool SqlitePreferenceStore::exec(const char* sql, const std::string& action) {
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  report(action);
+  return false;
 }
 
 std::vector<std::pair<std::string, int>> SqlitePreferenceStore::all() const {
@@ -190,8 +227,11 @@ std::vector<std::pair<std::string, int>> SqlitePreferenceStore::all() const {
   return pairs;
 }
 
-// The game cannot stop for a failed save, so it is said out loud rather than thrown.
+// The game cannot stop for a failed save, so it is said out loud rather than thrown; once, as a
+// full disk would otherwise repeat it at every later save.
 void SqlitePreferenceStore::report(const std::string& action) const {
+  if (reported_) return;
+  reported_ = true;
   std::cerr << "wulin: could not " << action << " in " << file_.string() << ": " << sqlite3_errmsg(db_) << '\n';
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The player's preferences on disk: one SQLite file in WAL mode, each write its own commit.
+// The player's preferences on disk: one SQLite file in WAL mode, each write or transaction one commit.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,11 +30,22 @@ public:
   bool hasKey(const std::string& key) const override;
   void setInt(const std::string& key, int value) override;
   std::vector<std::pair<std::string, int>> all() const override;
+  /// BEGIN IMMEDIATE ... COMMIT. After a write of the transaction fails, its later writes are
+  /// not tried and it is rolled back: a transaction never commits in part.
+  void beginTransaction() override;
+  void endTransaction() override;
+
+  /// Told of every commit: with committed false just before it (the writes it holds), with true
+  /// once it is on disk. Shows from outside which writes a crash can no longer take away.
+  using CommitObserver = std::function<void(const std::vector<std::pair<std::string, int>>& writes, bool committed)>;
+  void observeCommits(CommitObserver observer) { observer_ = std::move(observer); }
 
 private:
   SqlitePreferenceStore(sqlite3* db, std::filesystem::path file);
   /// The value under `key`; a row someone edited into a non-integer or out of range counts as absent.
   std::optional<int> lookup(const std::string& key) const;
+  /// Runs one statement of SQL; false (after a report) when it fails.
+  bool exec(const char* sql, const std::string& action);
   void report(const std::string& action) const;
 
   sqlite3* db_;
@@ -41,6 +53,11 @@ private:
   sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* list_ = nullptr;
+  int depth_ = 0;           ///< nested transactions open
+  bool writeFailed_ = false;  ///< a write or the BEGIN of the open transaction failed
+  std::vector<std::pair<std::string, int>> pending_;  ///< the open transaction's writes, for the observer
+  CommitObserver observer_;
+  mutable bool reported_ = false;
 };
 
 /// The store in `dataDir`/prefs.db, creating the folder if needed. When the file is damaged it is moved aside
