@@ -2,6 +2,7 @@
 // service's video for 250 points, which falls back to the rewarded video.
 #include "ads/ad_handlers.h"
 #include "hub/main.h"
+#include "platform/prefs.h"
 
 namespace wl {
 
@@ -59,9 +60,12 @@ void Main::getVideoReward(int index) {
     addXiuWei(250);
     makeTS(*other_layer, "修为 +250");
   } else if (index == 0) {
-    hp_free_add += 1;
-    save("hp_free_add", hp_free_add);
-    addMaxHp(1);
+    {
+      const PreferenceTransaction reward;
+      hp_free_add += 1;
+      save("hp_free_add", hp_free_add);
+      addMaxHp(1);
+    }
     makeTS(*other_layer, "血量 +1");
   }
 }

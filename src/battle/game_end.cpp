@@ -4,6 +4,7 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "platform/prefs.h"
 
 namespace wl {
 
@@ -65,11 +66,14 @@ void Game::dealEnd(bool t_win) {
 
 void Game::btnEnd(int index) {
   if (index == 1) {
-    Main::total_gold += temp_get_exp;
-    Main::save("total_gold", Main::total_gold);
-    if (is_win) {
-      Main::game_gk_index += 1;
-      Main::save("game_gk_index", Main::game_gk_index);
+    {
+      const PreferenceTransaction leaving;
+      Main::total_gold += temp_get_exp;
+      Main::save("total_gold", Main::total_gold);
+      if (is_win) {
+        Main::game_gk_index += 1;
+        Main::save("game_gk_index", Main::game_gk_index);
+      }
     }
     releaseAds();
     setTimeScale(1);

@@ -24,7 +24,8 @@ public:
 
   /// Fills the saved fields from the preference store, with their defaults.
   static void loadProgress();
-  /// Changes a saved field and writes it under its key at once.
+  /// Writes a saved field's new value under its key: at once, or together with the other writes
+  /// of the player's action while a PreferenceTransaction is open.
   static void save(const std::string& key, int value);
   /// Plays a sound only while sound is on.
   static void playSound(AudioSource& source);

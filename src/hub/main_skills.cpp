@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "hub/main.h"
+#include "platform/prefs.h"
 
 namespace wl {
 
@@ -73,6 +74,7 @@ void Main::btnOpenSkill() {
       makeTS_money(*other_layer, "修为不足");
       return;
     }
+    const PreferenceTransaction purchase;
     total_gold -= kLearnCost;
     save("total_gold", total_gold);
     role_skill_lv[s] += 1;
@@ -84,6 +86,7 @@ void Main::btnOpenSkill() {
       makeTS_money(*other_layer, "修为不足");
       return;
     }
+    const PreferenceTransaction purchase;
     total_gold -= OPEN_NEED[s];
     save("total_gold", total_gold);
     role_skill_unlock[s] = 1;

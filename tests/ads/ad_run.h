@@ -18,6 +18,10 @@ public:
   explicit AdRun(GameRun::Saved saved, const std::string& scene = "Game") : run(saved, scene), script_(run.engine(), out_) {
     ads::addAdScriptCommands(script_, run.ads());
   }
+  AdRun(std::unique_ptr<PreferenceStore> store, const std::string& scene)
+      : run(std::move(store), scene), script_(run.engine(), out_) {
+    ads::addAdScriptCommands(script_, run.ads());
+  }
 
   /// Script lines, the "ads" command among them.
   void script(const std::string& lines) {

@@ -21,7 +21,11 @@ public:
   /// `assets` names another assets folder, such as a copy lacking a template.
   explicit GameRun(Saved saved = {}, const std::string& scene = "Game", std::uint32_t seed = 1,
                    const std::string& assets = WULIN_ASSETS)
-      : engine_(config(saved, seed, assets, ads_), registerGameClasses), script_(engine_, out_) {
+      : GameRun(memoryStore(saved), scene, seed, assets) {}
+  /// A run on a store of the test's own, such as the file on disk.
+  GameRun(std::unique_ptr<PreferenceStore> store, const std::string& scene, std::uint32_t seed = 1,
+          const std::string& assets = WULIN_ASSETS)
+      : engine_(config(std::move(store), seed, assets, ads_), registerGameClasses), script_(engine_, out_) {
     beforeOpeningScene(scene);
     engine_.openScene(scene);
   }
@@ -59,9 +63,13 @@ public:
   ads::OfflineAds& ads() { return *ads_; }
 
 private:
-  static EngineConfig config(Saved saved, std::uint32_t seed, const std::string& assets, ads::OfflineAds*& ads) {
+  static std::unique_ptr<PreferenceStore> memoryStore(Saved saved) {
     auto store = std::make_unique<MemoryPreferenceStore>();
     for (auto& [k, v] : saved) store->setInt(k, v);
+    return store;
+  }
+  static EngineConfig config(std::unique_ptr<PreferenceStore> store, std::uint32_t seed, const std::string& assets,
+                             ads::OfflineAds*& ads) {
     auto offline = std::make_unique<ads::OfflineAds>();
     ads = offline.get();
     return EngineConfig{assets, seed, std::move(store), std::move(offline)};
