@@ -59,5 +59,6 @@ wulin_layer(sdl           FOLDERS backends/sdl        USES platform engine   OWN
 wulin_layer(game          FOLDERS battle hero enemies shots hub title ads game USES platform)
 wulin_layer(autoplay      FOLDERS autoplay            USES platform engine offline_ads)
 wulin_layer(app           FOLDERS app                 USES platform engine sqlite offline_ads headless sdl game autoplay)
+wulin_layer(web           FOLDERS web                 USES platform engine sqlite offline_ads headless sdl autoplay app OWNS emscripten)
 
 file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${WULIN_LAYER_TABLE}")

@@ -18,8 +18,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin python3-fonttools fonts-lxgw-wenkai pngquant
 )
-# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, chromium for the browser tests.
-$web && packages+=(emscripten dpkg-dev tcl chromium)
+# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, librsvg2-bin for the page's icons,
+# chromium for the browser tests.
+$web && packages+=(emscripten dpkg-dev tcl chromium librsvg2-bin)
 # node and npm may come from another package of the same names; either serves.
 $web && ! command -v node > /dev/null && packages+=(nodejs)
 $web && ! command -v npm > /dev/null && packages+=(npm)

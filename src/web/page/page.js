@@ -1,0 +1,199 @@
+// The page around the game: checks what the browser can do, loads the game's files with a
+// progress bar, starts the game, holds it still under "tap to start" (the tap also lets
+// sound play) and while the page is hidden, and says plainly what went wrong when
+// something does. version.js (written by the build) names the files and their sizes.
+'use strict';
+
+(function () {
+  const build = self.wulinBuild;
+  const el = (id) => document.getElementById(id);
+  const loadStart = performance.now();
+  const lastErrors = [];
+  let started = false;  // the player has tapped "tap to start"
+  let running = false;  // the game's frame loop exists
+
+  function show(id, on) { el(id).hidden = !on; }
+
+  function problem(text, action, onAction) {
+    show('loading', false);
+    show('start', false);
+    show('problem', true);
+    el('problem-text').textContent = text;
+    const button = el('problem-action');
+    button.hidden = !action;
+    if (action) {
+      button.textContent = action;
+      button.onclick = onAction;
+    }
+  }
+
+  let noticeTimer = 0;
+  function notice(text) {
+    el('notice').textContent = text;
+    show('notice', true);
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => show('notice', false), 8000);
+  }
+
+  function missingFeature() {
+    const wasm = typeof WebAssembly === 'object' &&
+      WebAssembly.validate(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
+    if (!wasm) return 'WebAssembly';
+    const probe = document.createElement('canvas');
+    if (!(probe.getContext('webgl2') || probe.getContext('webgl'))) return 'WebGL';
+    return null;
+  }
+
+  // Each file's bytes, with the bar showing the share of all of them loaded so far.
+  const loaded = {};
+  function progress() {
+    const total = Object.values(build.files).reduce((a, b) => a + b, 0);
+    const done = Object.values(loaded).reduce((a, b) => a + b, 0);
+    const share = Math.min(1, done / total);
+    el('bar').firstElementChild.style.width = (share * 100).toFixed(1) + '%';
+    el('status').textContent = '正在加载…… ' + Math.floor(share * 100) + '%';
+  }
+
+  async function fetchFile(name) {
+    let response;
+    try {
+      response = await fetch(name);
+    } catch (e) {
+      throw new Error(name + '（网络错误）');
+    }
+    if (!response.ok) throw new Error(name + '（服务器回答 ' + response.status + '）');
+    const reader = response.body.getReader();
+    const parts = [];
+    loaded[name] = 0;
+    for (;;) {
+      const { done, value } = await reader.read().catch(() => {
+        throw new Error(name + '（传输中断）');
+      });
+      if (done) break;
+      parts.push(value);
+      loaded[name] += value.length;
+      progress();
+    }
+    const bytes = new Uint8Array(loaded[name]);
+    let at = 0;
+    for (const p of parts) {
+      bytes.set(p, at);
+      at += p.length;
+    }
+    return bytes;
+  }
+
+  function loadScript(src) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(src + '（无法载入）'));
+      document.body.appendChild(script);
+    });
+  }
+
+  // The page's address may carry a command line for the game: ?args=--scene%20Game%20--autoplay
+  function gameArguments() {
+    const args = new URLSearchParams(location.search).get('args');
+    return args ? args.trim().split(/\s+/) : [];
+  }
+
+  function hold(held) {
+    if (running) Module._wulin_hold(held ? 1 : 0);
+  }
+
+  function audioContext() {
+    return Module.SDL2 && Module.SDL2.audioContext;
+  }
+
+  function begin() {
+    if (started) return;
+    started = true;
+    show('start', false);
+    const audio = audioContext();
+    if (audio && audio.state !== 'running') audio.resume();
+    el('canvas').focus();
+    hold(false);
+  }
+
+  const Module = (self.Module = {
+    arguments: gameArguments(),
+    canvas: el('canvas'),
+    print: (line) => console.log(line),
+    printErr: (line) => {
+      console.warn(line);
+      lastErrors.push(line);
+      if (lastErrors.length > 3) lastErrors.shift();
+    },
+    wulinPage: {
+      ready() {
+        running = true;
+        const ms = Math.round(performance.now() - loadStart);
+        console.log('wulin: ready, the first frame drawn ' + ms + ' ms after the page began loading');
+        show('loading', false);
+        if (!started) {
+          hold(true);
+          show('start', true);
+        }
+      },
+      ended(status) {
+        running = false;
+        if (status === 0) console.log('wulin: the run is over');
+        else problem('游戏出错了：' + (lastErrors.join(' ') || '退出码 ' + status), '重新开始', () => location.reload());
+      },
+      storageRefused(why) {
+        console.warn('wulin: no lasting storage: ' + why);
+        notice('浏览器不允许本页保存数据（也许是无痕模式），这一次的进度不会被保存。');
+      },
+    },
+  });
+
+  // Under the start cover, a tap (or a key on a desktop) starts; it does not reach the game.
+  const cover = el('start');
+  cover.addEventListener('pointerdown', (e) => e.preventDefault());
+  cover.addEventListener('pointerup', begin);
+  addEventListener('keydown', (e) => {
+    if (!el('start').hidden && (e.key === 'Enter' || e.key === ' ')) begin();
+  });
+
+  // Hidden, the game stands still and falls silent, and what it saved is copied once more.
+  document.addEventListener('visibilitychange', () => {
+    const audio = audioContext();
+    if (document.hidden) {
+      hold(true);
+      if (audio) audio.suspend();
+      if (Module.wulinStorage) Module.wulinStorage.persist();
+    } else if (started) {
+      hold(false);
+      if (audio) audio.resume();
+    }
+  });
+  addEventListener('pagehide', () => Module.wulinStorage && Module.wulinStorage.persist());
+  addEventListener('contextmenu', (e) => e.preventDefault());
+  addEventListener('gesturestart', (e) => e.preventDefault());  // pinch zoom on iOS
+  document.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
+
+  async function load() {
+    show('problem', false);
+    show('loading', true);
+    try {
+      const [wasm, data] = await Promise.all([fetchFile(build.wasm), fetchFile(build.data)]);
+      Module.wasmBinary = wasm;
+      Module.getPreloadedPackage = () => data.buffer;
+      await loadScript(build.script);
+    } catch (e) {
+      problem('加载失败：' + e.message, '重试', load);
+    }
+  }
+
+  if ('serviceWorker' in navigator && isSecureContext) {
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('wulin: no offline copy: ' + e));
+  }
+  const missing = missingFeature();
+  if (missing) {
+    problem('这个浏览器不支持 ' + missing + '，无法运行《武林》。请换用新版的 Chrome、Safari、Firefox 或 Edge。');
+  } else {
+    load();
+  }
+})();

@@ -1,0 +1,70 @@
+// The browser under test: Debian's chromium found on PATH, headless, with software WebGL, a
+// phone-sized touch screen, and the page served from build-web/ on a free local port.
+import { execFileSync } from 'node:child_process';
+import puppeteer from 'puppeteer-core';
+import { serve } from '../../../scripts/serve-web.mjs';
+import { webBuild } from './paths.mjs';
+
+export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+export function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no chromium on PATH (scripts/setup.sh --web installs it)');
+}
+
+/// Serves the build; resolves to { url, close }.
+export async function startSite() {
+  const server = await serve(webBuild, { port: 0 });
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+/// A browser with its profile in `profileDir` (so that a second launch finds what the first saved).
+export function launch(profileDir) {
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required',
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+  // Chromium's sandbox cannot start as root (CI runs so); anyone else keeps it.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: profileDir, args,
+    defaultViewport: phone });
+}
+
+/// Opens the game's page; resolves once its ready line is logged, with the page and its log.
+export async function openGame(browser, url, { timeout = 30_000 } = {}) {
+  const page = await browser.newPage();
+  const log = [];
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('page error: ' + e.message));
+  const ready = waitForLine(page, log, /^wulin: ready/, timeout);
+  await page.goto(url);
+  await ready;
+  return { page, log };
+}
+
+/// Resolves when a console line matching `pattern` has been seen (also one seen before).
+export function waitForLine(page, log, pattern, timeout = 30_000) {
+  return new Promise((resolve, reject) => {
+    const found = log.find((l) => pattern.test(l));
+    if (found) return resolve(found);
+    const timer = setTimeout(() => {
+      page.off('console', listen);
+      reject(new Error(`no console line ${pattern} within ${timeout} ms; the log:\n${log.join('\n')}`));
+    }, timeout);
+    function listen(m) {
+      if (pattern.test(m.text())) {
+        clearTimeout(timer);
+        page.off('console', listen);
+        resolve(m.text());
+      }
+    }
+    page.on('console', listen);
+  });
+}
+
+/// The game's state as the headless runner's dump shows it.
+export async function dump(page) {
+  return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._wulin_dump())));
+}
