@@ -68,3 +68,41 @@ export function waitForLine(page, log, pattern, timeout = 30_000) {
 export async function dump(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._wulin_dump())));
 }
+
+/// The page point (CSS pixels) of a point of the game's 720 x 1280 canvas.
+export async function canvasPoint(page, x, y) {
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('canvas').getBoundingClientRect();
+    return { left: b.left, top: b.top, width: b.width, height: b.height };
+  });
+  return { x: r.left + (x / 720) * r.width, y: r.top + (y / 1280) * r.height };
+}
+
+/// Polls the dump until `holds(dump)`; resolves to that dump.
+export async function until(page, holds, what, timeout = 15_000) {
+  const end = Date.now() + timeout;
+  let last;
+  while (Date.now() < end) {
+    last = await dump(page);
+    if (holds(last)) return last;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`the game never showed ${what} (scene ${last?.scene}, frame ${last?.frame})`);
+}
+
+/// The dump's object at `path`, or undefined.
+export const object = (d, path) => d.objects.find((o) => o.path === path);
+
+/// Taps the "tap to start" cover away, so that later touches reach the game.
+export async function tapToStart(page) {
+  await page.waitForSelector('#start:not([hidden])');
+  const box = await (await page.$('#start')).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await page.waitForSelector('#start', { hidden: true });
+}
+
+/// Taps a point of the game's canvas with one finger.
+export async function tapCanvas(page, x, y) {
+  const p = await canvasPoint(page, x, y);
+  await page.touchscreen.tap(p.x, p.y);
+}

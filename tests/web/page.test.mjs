@@ -1,0 +1,221 @@
+// The game's page in a real browser (headless chromium, a phone-sized touch screen): it loads
+// and draws the title, answers fingers, keeps the saved progress across browser launches,
+// and says plainly what is wrong when it cannot run.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import {
+  canvasPoint, dump, launch, object, openGame, startSite, tapCanvas, tapToStart, until, waitForLine,
+} from './support/browser.mjs';
+
+let site;
+const profiles = [];
+function profile() {
+  const dir = mkdtempSync(path.join(tmpdir(), 'wulin-browser-'));
+  profiles.push(dir);
+  return dir;
+}
+
+before(async () => {
+  site = await startSite();
+});
+after(async () => {
+  await site.close();
+  profiles.forEach((d) => rmSync(d, { recursive: true, force: true }));
+});
+
+// Runs `body` with a fresh browser that is closed however the test ends.
+async function withBrowser(body, dir = profile()) {
+  const browser = await launch(dir);
+  try {
+    return await body(browser);
+  } finally {
+    await browser.close();
+  }
+}
+
+// Distinct colours and the share of the most common one in a screenshot of the game's canvas,
+// measured by the page itself.
+async function pictureStats(page) {
+  const png = await (await page.$('#canvas')).screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, img.width, img.height).data;
+    const counts = new Map();
+    for (let i = 0; i < px.length; i += 4) {
+      const key = (px[i] << 16) | (px[i + 1] << 8) | px[i + 2];
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+    }
+    return { colours: counts.size, commonest: Math.max(...counts.values()) / (px.length / 4) };
+  }, png);
+}
+
+const kLastStoryPage = 11;
+const startControl = [360, 1000];  // the title's 开始游戏, in canvas pixels
+
+describe('the page in a phone browser', () => {
+  test('loads, logs its ready line and shows the title', () => withBrowser(async (browser) => {
+    const { page, log } = await openGame(browser, site.url);
+    assert.ok(log.some((l) => /^wulin: ready, the first frame drawn \d+ ms/.test(l)));
+    const d = await dump(page);
+    assert.equal(d.scene, 'Title');
+    assert.ok(object(d, 'canvas/btn_menu').active_in_hierarchy, 'the start control is on the title');
+    const shot = await pictureStats(page);
+    assert.ok(shot.colours > 200, `a drawn title has many colours, not ${shot.colours}`);
+    assert.ok(shot.commonest < 0.9, `one colour covers ${Math.round(shot.commonest * 100)}% of the canvas`);
+  }));
+
+  test('touches start the game and page through the story', () => withBrowser(async (browser) => {
+    const { page } = await openGame(browser, site.url);
+    await tapToStart(page);
+    await tapCanvas(page, ...startControl);
+    let d = await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
+    assert.equal(object(d, 'Logo').components.Logo.cg_index, 0);
+    const firstPage = object(d, 'canvas/ui_cg/txt').text;
+    await tapCanvas(page, 360, 640);
+    d = await until(page, (s) => object(s, 'Logo').components.Logo.cg_index === 1, 'the second story page');
+    assert.notEqual(object(d, 'canvas/ui_cg/txt').text, firstPage);
+  }));
+
+  test('two fingers at once: one drags the joystick while the other presses a control', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
+      await until(page, (s) => s.time_scale === 1, 'the battle running');
+      const cdp = await page.createCDPSession();
+      const at = async (x, y, id) => ({ ...(await canvasPoint(page, x, y)), id });
+      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2);
+      const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+      await touch('touchStart', [stick]);
+      await touch('touchMove', [pushed]);
+      await until(page, (s) => object(s, 'canvas/ui_layer/joystick').components.Joystick.axis_x > 0.5,
+        'the joystick pushed right');
+      // A start lists every finger down, an end the fingers lifted.
+      await touch('touchStart', [pushed, settings]);
+      await touch('touchEnd', [settings]);
+      const d = await until(page, (s) => s.objects.some((o) => o.path.includes('set_layer')), 'the settings panel');
+      assert.ok(object(d, 'canvas/ui_layer/joystick').components.Joystick.is_dragged, 'the first finger still holds it');
+      await touch('touchEnd', [pushed]);
+    }));
+
+  test('the page neither scrolls, zooms nor opens a context menu', () => withBrowser(async (browser) => {
+    const { page } = await openGame(browser, site.url);
+    const cdp = await page.createCDPSession();
+    const from = await canvasPoint(page, 360, 300), to = await canvasPoint(page, 360, 1200);
+    await cdp.send('Input.synthesizeScrollGesture', { x: from.x, y: from.y, yDistance: to.y - from.y });
+    await cdp.send('Input.synthesizePinchGesture', { x: from.x, y: from.y, scaleFactor: 2 });
+    const state = await page.evaluate(() => ({
+      scrolled: scrollY + document.scrollingElement.scrollTop,
+      zoom: visualViewport.scale,
+      menu: document.getElementById('canvas').dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true })),
+    }));
+    assert.deepEqual(state, { scrolled: 0, zoom: 1, menu: false });
+  }));
+
+  test('a hidden page holds the game still and a shown one lets it go on', () => withBrowser(async (browser) => {
+    const { page } = await openGame(browser, site.url);
+    await tapToStart(page);
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await until(page, (s) => s.frame > 5, 'frames running');
+    await setHidden(true);
+    const held = (await dump(page)).frame;
+    await new Promise((r) => setTimeout(r, 400));
+    assert.equal((await dump(page)).frame, held);
+    await setHidden(false);
+    await until(page, (s) => s.frame > held + 5, 'frames running again');
+  }));
+});
+
+describe('saved progress', () => {
+  test('the story read to its end is remembered after the browser is launched again', async () => {
+    const dir = profile();
+    await withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url);
+      await tapToStart(page);
+      await tapCanvas(page, ...startControl);
+      await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
+      for (let i = 0; i <= kLastStoryPage; ++i) {
+        await tapCanvas(page, 360, 640);
+        await until(page, (s) => s.scene === 'Main' || object(s, 'Logo').components.Logo.cg_index === i + 1,
+          `story page ${i + 2}`);
+      }
+      await until(page, (s) => s.scene === 'Main', 'the hub after the story');
+      await page.waitForFunction(() => Module.wulinStorage.lasting && !Module.wulinStorage.busy);
+    }, dir);
+    await withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url);
+      assert.equal((await dump(page)).globals['Logo.cg_state'], 1);
+      await tapToStart(page);
+      await tapCanvas(page, ...startControl);
+      await until(page, (s) => s.scene === 'Main', 'the hub, straight from the title');
+    }, dir);
+  });
+
+  test('storage the browser refuses gives one notice and the game runs without it', () => withBrowser(async (browser) => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('refused', 'SecurityError');
+      };
+    });
+    const log = [];
+    page.on('console', (m) => log.push(m.text()));
+    const ready = waitForLine(page, log, /^wulin: ready/);
+    await page.goto(site.url);
+    await ready;
+    const notice = await page.$eval('#notice', (n) => (n.hidden ? '' : n.textContent));
+    assert.match(notice, /不会被保存/);
+    await tapToStart(page);
+    await tapCanvas(page, ...startControl);
+    await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
+  }));
+});
+
+describe('when the page cannot run', () => {
+  test('a failed data load says which file failed and a retry loads it', () => withBrowser(async (browser) => {
+    const page = await browser.newPage();
+    await page.setRequestInterception(true);
+    let refused = 0;
+    page.on('request', (r) => {
+      if (r.url().endsWith('wulin-web.data') && refused++ === 0) r.abort('connectionfailed');
+      else r.continue();
+    });
+    const log = [];
+    page.on('console', (m) => log.push(m.text()));
+    await page.goto(site.url);
+    await page.waitForSelector('#problem:not([hidden])');
+    assert.match(await page.$eval('#problem-text', (p) => p.textContent), /加载失败：wulin-web\.data/);
+    const ready = waitForLine(page, log, /^wulin: ready/);
+    await page.click('#problem-action');
+    await ready;
+  }));
+
+  for (const { missing, hide } of [
+    { missing: 'WebAssembly', hide: () => delete globalThis.WebAssembly },
+    { missing: 'WebGL', hide: () => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+      };
+    } },
+  ]) {
+    test(`a browser without ${missing} gets a plain message`, () => withBrowser(async (browser) => {
+      const page = await browser.newPage();
+      await page.evaluateOnNewDocument(hide);
+      await page.goto(site.url);
+      await page.waitForSelector('#problem:not([hidden])');
+      assert.match(await page.$eval('#problem-text', (p) => p.textContent), new RegExp(`不支持 ${missing}`));
+    }));
+  }
+});
