@@ -45,7 +45,7 @@ TEST(DrawList, APartialFillKeepsItsEdgeAndShowsThatPartOfThePicture) {
                         {"top", 0, 0, 1, 0.25f, {460, 425}}};
   for (const Fill& f : table) {
     bar->fill_from = f.from;
-    const DrawItem& d = buildDrawList(engine).items.back();
+    const DrawItem d = buildDrawList(engine).items.back();  // a copy: the list is a temporary
     EXPECT_FLOAT_EQ(d.u0, f.u0) << f.from;
     EXPECT_FLOAT_EQ(d.v0, f.v0) << f.from;
     EXPECT_FLOAT_EQ(d.u1, f.u1) << f.from;
