@@ -23,22 +23,23 @@ constexpr float kDeg = 3.14159265f / 180;
 // The project's layers and which of them meet.
 enum Layer : std::uint16_t {
   kHero = 1 << 1, kHeroHit = 1 << 2, kHeroShot = 1 << 3, kEnemy = 1 << 4, kEnemySensor = 1 << 5, kEnemyHit = 1 << 6,
-  kEnemyShot = 1 << 7, kPickup = 1 << 8
+  kEnemyShot = 1 << 7, kPickup = 1 << 8, kWall = 1 << 9
 };
 std::uint16_t maskOf(std::uint16_t layer) {
   switch (layer) {
-    case kHero: return kEnemySensor | kPickup;
+    case kHero: return kEnemySensor | kPickup | kWall;
     case kHeroHit: return kEnemyShot;
     case kHeroShot: return kEnemyHit;
-    case kEnemy: return kEnemy;
+    case kEnemy: return kEnemy | kWall;
     case kEnemySensor: return kHero;
     case kEnemyHit: return kHeroShot;
+    case kWall: return kHero | kEnemy;
     default: return 0;
   }
 }
 
 // What a fixture is, in its user data.
-enum Role : std::uintptr_t { kNone, kHeroBody, kSee, kHitBox, kShot };
+enum Role : std::uintptr_t { kNone, kHeroBody, kSee, kHitBox, kShot, kItemShot };
 
 struct Actor {
   b2Body* body = nullptr;
@@ -53,12 +54,20 @@ public:
   BareBattle() {
     world_.SetAllowSleeping(false);
     world_.SetContactListener(this);
+    // The arena's four walls.
+    for (auto [x, y, w, h] : {std::array{-5.4f, -2.4f, 2.f, 14.f}, std::array{5.4f, -2.4f, 2.f, 14.f},
+                              std::array{0.f, -8.4f, 12.8f, 2.f}, std::array{0.f, 3.6f, 12.8f, 2.f}}) {
+      b2Body* wall = body(b2_staticBody, {x, y}, 0, 0);
+      b2PolygonShape box;
+      box.SetAsBox(w / 2, h / 2);
+      fixture(wall, box, false, kWall, kNone);
+    }
     hero_ = body(b2_dynamicBody, {0, -1.8f}, 1, 0);
     circle(hero_, 0.3f, {0, 0.3f}, true, kHero, kHeroBody);
     circle(hero_, 0.3f, {0, 0.45f}, true, kHeroHit, kNone);
     for (int i = 0; i < 4; ++i) {
       blades_[i] = body(b2_kinematicBody, {0, 0}, 0, 0);
-      circle(blades_[i], 0.25f, {0, 0}, true, kHeroShot, kShot);
+      circle(blades_[i], 0.25f, {0, 0}, true, kHeroShot, kItemShot);
     }
     for (int i = 0; i < kEnemies; ++i) spawnEnemy();
   }
@@ -78,11 +87,11 @@ public:
         const b2Vec2 to = enemies_.front().body->GetPosition() - hero;
         const float aim = std::atan2(-to.x, to.y) / kDeg;
         for (float spread : {0.f, -10.f, 10.f, -20.f, 20.f, -30.f, 30.f})
-          shoot(hero + b2Vec2(0, 0.4f), aim + spread, 1.6f, 0.12f, 800, 50);
+          shoot(hero + b2Vec2(0, 0.4f), aim + spread, 1.6f, 0.12f, 800, 50, kShot);
       }
     }
     if (steps_++ % kRingEverySteps == 0)
-      for (int k = 0; k < 18; ++k) shoot(hero, 20.f * static_cast<float>(k), 1, 0.18f, 400, 100);
+      for (int k = 0; k < 18; ++k) shoot(hero, 20.f * static_cast<float>(k), 1, 0.18f, 400, 100, kItemShot);
     world_.Step(kStep, 8, 3);
     settle();
   }
@@ -133,15 +142,17 @@ private:
   void spawnEnemy() {
     const float x = uniform(0, 1) < 0.5f ? 3.8f : -3.8f;
     Actor e;
-    e.body = body(b2_dynamicBody, {x, uniform(-6, 1.6f)}, 1, 3.5f);
+    e.body = body(b2_dynamicBody, {x, uniform(-6, 1.6f)}, 1, 4.5f);
     e.hp = 5.f * (kLevelIndex + 1);
-    // Scaled as the game scales its enemies.
-    circle(e.body, 0.28f, {0, 0}, false, kEnemy, kNone);
-    circle(e.body, 4.2f, {0, 0}, true, kEnemySensor, kSee);
+    // One of the three wave kinds, scaled as the game scales them (0.4, or 0.35 for the
+    // two whose areas are drawn larger).
+    const float scale = uniform(0, 3) < 1 ? 0.4f : 0.35f;
+    circle(e.body, 0.7f * scale, {0, 0}, false, kEnemy, kNone);
+    circle(e.body, 14.f, {0, 0}, true, kEnemySensor, kSee);  // sees the whole ground
     circle(e.body, 0.8f, {0, 0}, true, kEnemySensor, kNone);
     circle(e.body, 0.8f, {0, 0}, true, kEnemySensor, kNone);
     b2PolygonShape box;
-    box.SetAsBox(0.32f, 0.48f, {0, 0.32f}, 0);
+    box.SetAsBox(0.8f * scale, 1.2f * scale, {0, 0.8f * scale}, 0);
     fixture(e.body, box, true, kEnemyHit, kHitBox);
     enemies_.push_back(e);
   }
@@ -153,11 +164,11 @@ private:
     if (to.Length() > 1) e.body->ApplyForceToCenter(3.5f / to.Length() * to, true);
   }
 
-  void shoot(b2Vec2 at, float degrees, float mass, float radius, float force, int life) {
+  void shoot(b2Vec2 at, float degrees, float mass, float radius, float force, int life, Role role) {
     Actor s;
     s.body = body(b2_dynamicBody, at, mass, 0);
     s.body->SetTransform(at, degrees * kDeg);
-    circle(s.body, radius, {0, 0}, true, kHeroShot, kShot);
+    circle(s.body, radius, {0, 0}, true, kHeroShot, role);
     s.body->ApplyForceToCenter(force * b2Vec2(-std::sin(degrees * kDeg), std::cos(degrees * kDeg)), true);
     s.life = life;
     shots_.push_back(s);
@@ -171,13 +182,17 @@ private:
 
   // Hits, kills, explosions and lifetimes, after the step as the engine does it.
   void settle() {
-    for (auto [shot, target] : hits_) {
+    // Every hit may kill at once (a kill that leaves no explosion) or strike twice as hard;
+    // arrows and explosions strike with the hero's attack, ring shots and blades with the
+    // enemy's whole hit points.
+    for (auto [role, target] : hits_) {
       Actor* e = enemyOf(target);
       if (!e || e->dying >= 0 || e->stunned > 0) continue;
-      const bool arrow = shot->GetFixtureList()->GetShape()->m_radius < 0.15f;
-      if (arrow && uniform(0, 1) < 0.3f) e->hp = 0;
-      else e->hp -= arrow ? (uniform(0, 1) < 0.5f ? 40.f : 20.f) : e->hp;
-      e->canBomb = true;
+      const bool instantKill = uniform(0, 1) < 0.3f;
+      const float damage = role == kItemShot ? 5.f * (kLevelIndex + 1) : 20.f;
+      if (instantKill) e->hp = 0;
+      else e->hp -= uniform(0, 1) < 0.5f ? 2 * damage : damage;
+      e->canBomb = !instantKill;
       e->stunned = 15;  // the hit animation frees it after 0.3 s
       const b2Vec2 away = target->GetPosition() - hero_->GetPosition();
       e->body->ApplyForceToCenter(150.f / std::max(away.Length(), 1e-3f) * away, true);
@@ -222,7 +237,8 @@ private:
     else std::erase(pairs_, key);
     const auto role = [](b2Fixture* f) { return f->GetUserData().pointer; };
     for (auto [x, y] : {std::pair{a, b}, std::pair{b, a}}) {
-      if (role(x) == kShot && role(y) == kHitBox && begin) hits_.push_back({x->GetBody(), y->GetBody()});
+      if ((role(x) == kShot || role(x) == kItemShot) && role(y) == kHitBox && begin)
+        hits_.push_back({static_cast<Role>(role(x)), y->GetBody()});
       if (role(x) == kSee && role(y) == kHeroBody)
         if (Actor* e = enemyOf(x->GetBody())) e->seesHero = begin;
     }
@@ -235,7 +251,7 @@ private:
   std::array<b2Body*, 4> blades_{};
   std::vector<Actor> enemies_, shots_;
   std::vector<std::pair<b2Fixture*, b2Fixture*>> pairs_;
-  std::vector<std::pair<b2Body*, b2Body*>> hits_;
+  std::vector<std::pair<Role, b2Body*>> hits_;  // what hit, and whom
   std::mt19937 random_{1};
   float angle_ = 0;
   int sinceVolley_ = 0;
