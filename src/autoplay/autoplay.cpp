@@ -135,7 +135,12 @@ Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
   if (fleeing_) {
     // Of sixteen headings, take the one whose point a second's walk ahead is farthest from
     // every threat and not against a wall, preferring to keep the current heading.
-    const Arena arena = arenaOf(scene_, engine_.objectsInOrder());
+    // The walls stand still: they are read once per battle.
+    if (arenaOf_ != &game) {
+      arena_ = arenaOf(scene_, engine_.objectsInOrder());
+      arenaOf_ = &game;
+    }
+    const Arena& arena = arena_;
     Vec2 best{};
     float bestScore = -1e9f;
     for (int k = 0; k < 16; ++k) {

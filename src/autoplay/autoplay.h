@@ -60,6 +60,8 @@ private:
   bool enabled_ = false;
   bool fleeing_ = false;
   Vec2 heading_{};  // the last escape heading, kept when nothing better shows
+  Arena arena_;
+  const SceneObject* arenaOf_ = nullptr;  // the battle the arena was read in
   int waitFrames_ = 0;  // a screen is looked at for a moment before it is answered
   int battlesWanted_ = 0;
   int battlesPlayed_ = 0;

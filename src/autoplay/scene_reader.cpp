@@ -1,14 +1,47 @@
 #include "autoplay/scene_reader.h"
 
+#include <typeinfo>
+
 #include "platform/ui.h"
 
 namespace wl {
 
 bool visible(const SceneObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
 
+namespace {
+
+/// The first object in draw order for which `match` holds, without listing them all.
+template <class F> SceneObject* firstInOrder(const SceneObject& o, F& match) {
+  for (auto& c : o.children()) {
+    if (match(*c)) return c.get();
+    if (SceneObject* found = firstInOrder(*c, match)) return found;
+  }
+  return nullptr;
+}
+template <class F> SceneObject* firstInOrder(const Engine& engine, F&& match) {
+  for (auto& r : engine.roots()) {
+    if (match(*r)) return r.get();
+    if (SceneObject* found = firstInOrder(*r, match)) return found;
+  }
+  return nullptr;
+}
+
+/// Below `o`, the first live object whose path continues with these names, in draw order.
+SceneObject* along(SceneObject& o, const std::vector<std::string>& names, std::size_t next) {
+  if (next == names.size()) return o.destroyed() ? nullptr : &o;
+  for (auto& c : o.children())
+    if (c->name() == names[next])
+      if (SceneObject* found = along(*c, names, next + 1)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
 const Component* SceneReader::component(const SceneObject& o, const std::string& className) const {
+  const ClassInfo* cls = engine_.registry().find(className);
+  if (!cls) return nullptr;
   for (auto& c : o.components())
-    if (const ClassInfo* cls = engine_.registry().classOf(*c); cls && cls->name == className) return c.get();
+    if (typeid(*c) == *cls->type) return c.get();
   return nullptr;
 }
 
@@ -17,9 +50,14 @@ bool SceneReader::has(const SceneObject& o, const std::string& className) const 
 }
 
 SceneObject* SceneReader::withComponent(const std::string& className) const {
-  for (SceneObject* o : engine_.objectsInOrder())
-    if (!o->destroyed() && has(*o, className)) return o;
-  return nullptr;
+  const ClassInfo* cls = engine_.registry().find(className);
+  if (!cls) return nullptr;
+  return firstInOrder(engine_, [cls](const SceneObject& o) {
+    if (o.destroyed()) return false;
+    for (auto& c : o.components())
+      if (typeid(*c) == *cls->type) return true;
+    return false;
+  });
 }
 
 Json SceneReader::field(const SceneObject& o, const std::string& className, const std::string& name) const {
@@ -43,15 +81,25 @@ Json SceneReader::global(const std::string& key) const {
 }
 
 SceneObject* SceneReader::at(const std::string& path) const {
-  for (SceneObject* o : engine_.objectsInOrder())
-    if (!o->destroyed() && o->path() == path) return o;
+  // By name, level by level: the same first match as comparing every object's path.
+  std::vector<std::string> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t slash = path.find('/', start);
+    names.push_back(path.substr(start, slash - start));
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  for (auto& r : engine_.roots())
+    if (r->name() == names[0])
+      if (SceneObject* found = along(*r, names, 1)) return found;
   return nullptr;
 }
 
 SceneObject* SceneReader::activeButton(const std::string& handler, int arg) const {
-  for (SceneObject* o : engine_.objectsInOrder())
-    if (auto* b = o->get<Button>(); b && b->handler == handler && (arg < 0 || b->arg == arg) && visible(o)) return o;
-  return nullptr;
+  return firstInOrder(engine_, [&](const SceneObject& o) {
+    const auto* b = o.get<Button>();
+    return b && b->handler == handler && (arg < 0 || b->arg == arg) && visible(&o);
+  });
 }
 
 std::string SceneReader::text(const SceneObject* o) const {

@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,7 @@ struct OpInfo {
 
 struct ClassInfo {
   std::string name;
+  const std::type_info* type = nullptr;
   std::function<std::unique_ptr<Component>()> make;
   /// A copy of a component of this class, for clones of a template's prototype; empty when
   /// the class cannot be copied (its templates are then built from their data every time).
@@ -241,6 +243,7 @@ public:
   template <class T> ClassBinder<T> add(const std::string& name) {
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
+    info->type = &typeid(T);
     info->make = [] {
       auto c = std::make_unique<T>();
       static_cast<Component&>(*c).hooks_ = Component::hooksOf<T>();
