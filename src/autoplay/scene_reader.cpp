@@ -50,9 +50,13 @@ bool SceneReader::has(const SceneObject& o, const std::string& className) const 
 }
 
 SceneObject* SceneReader::withComponent(const std::string& className) const {
+  // Asked several times a frame: the answer holds while no object came, went or moved.
+  Found& last = found_[className];
+  if (last.structure == engine_.structure() && last.object && !last.object->destroyed()) return last.object;
   const ClassInfo* cls = engine_.registry().find(className);
   if (!cls) return nullptr;
-  return firstInOrder(engine_, [cls](const SceneObject& o) {
+  last.structure = engine_.structure();
+  return last.object = firstInOrder(engine_, [cls](const SceneObject& o) {
     if (o.destroyed()) return false;
     for (auto& c : o.components())
       if (typeid(*c) == *cls->type) return true;

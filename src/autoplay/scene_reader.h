@@ -3,6 +3,8 @@
 // path and tag, their positions, texts and controls, every registered field of their
 // components by class and field name, and the static fields by "Class.field". It never
 // names a game class, so the game's code can change without breaking the player.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ public:
 private:
   const Component* component(const SceneObject& o, const std::string& className) const;
   Engine& engine_;
+  struct Found {
+    SceneObject* object = nullptr;
+    std::uint64_t structure = ~0ull;
+  };
+  mutable std::map<std::string, Found> found_;  ///< withComponent's last answers
 };
 
 /// Live and shown: what a player can see and touch.

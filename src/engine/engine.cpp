@@ -85,6 +85,7 @@ void Engine::adopt(SceneObject& root) {
   hooks_.adopted(root);
   physics_->track(root);
   unstarted_.insert(unstarted_.end(), created.begin(), created.end());
+  unstartedAdded_ = true;
   for (Component* c : created)
     if (c->hooks(Component::kAwake) && !c->object().destroyed()) guard([c] { c->awake(); });
 }
@@ -209,6 +210,8 @@ bool Engine::press(SceneObject& o, std::string& why) {
 }
 
 void Engine::runPendingStarts() {
+  // What waits is inactive; it can start only after something was shown or came.
+  if (!unstartedAdded_ && startsSawActivity_ == epochs::activity) return;
   bool startedAny = true;
   while (startedAny) {
     startedAny = false;
@@ -222,6 +225,8 @@ void Engine::runPendingStarts() {
       if (c->hooks(Component::kStart)) guard([c] { c->start(); });
     }
   }
+  unstartedAdded_ = false;
+  startsSawActivity_ = epochs::activity;
 }
 
 void Engine::runHook(Component::Hook hook) {

@@ -104,6 +104,8 @@ public:
   // Scene graph bookkeeping used by SceneObject.
   void reparent(SceneObject& o, SceneObject* parent);
 
+  /// Changes whenever objects come, go or change parent.
+  std::uint64_t structure() const { return structure_; }
   /// Every live object in draw order (depth-first, parents before children).
   std::vector<SceneObject*> objectsInOrder() const;
   /// The scene's joystick, or nullptr.
@@ -138,6 +140,8 @@ private:
   std::string sceneName_, pendingScene_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Component*> unstarted_;
+  bool unstartedAdded_ = false;
+  std::uint64_t startsSawActivity_ = 0;
   struct Doomed {
     SceneObject* object;
     float delay;
