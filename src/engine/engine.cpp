@@ -70,7 +70,8 @@ void Engine::clearScene() {
   hooks_.clear();
   for (auto& r : roots_) physics_->forget(*r);
   roots_.clear();
-  unstarted_.clear();
+  fresh_.clear();
+  waiting_.clear();
   doomed_.clear();
   tweens_->clear();
 }
@@ -84,8 +85,7 @@ void Engine::adopt(SceneObject& root) {
   restructured();
   hooks_.adopted(root);
   physics_->track(root);
-  unstarted_.insert(unstarted_.end(), created.begin(), created.end());
-  unstartedAdded_ = true;
+  fresh_.insert(fresh_.end(), created.begin(), created.end());
   for (Component* c : created)
     if (c->hooks(Component::kAwake) && !c->object().destroyed()) guard([c] { c->awake(); });
 }
@@ -156,6 +156,7 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
         return;
       }
   };
+  const bool wasLive = o.activeInHierarchy();
   hooks_.leaving(o);
   take(o.parent_ ? o.parent_->children_ : roots_);
   if (!held) {
@@ -167,6 +168,7 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
   hooks_.placed(o);
   o.stamp(true);  // a new parent: a new world transform, and a new placement on its body
   o.activityChanged();
+  if (!wasLive && o.activeInHierarchy()) ++epochs::shown;
   restructured();
 }
 
@@ -179,11 +181,17 @@ std::vector<SceneObject*> Engine::objectsInOrder() const {
 Joystick* Engine::joystick() const {
   if (joystickStructure_ == structure_ && (!joystick_ || !joystick_->object().destroyed())) return joystick_;
   joystick_ = nullptr;
-  for (SceneObject* o : objectsInOrder())
-    if (auto* j = o->get<Joystick>(); j && !o->destroyed()) {
+  auto find = [this](auto& self, SceneObject& o) -> bool {
+    if (auto* j = o.get<Joystick>(); j && !o.destroyed()) {
       joystick_ = j;
-      break;
+      return true;
     }
+    for (auto& c : o.children())
+      if (self(self, *c)) return true;
+    return false;
+  };
+  for (auto& r : roots_)
+    if (find(find, *r)) break;
   joystickStructure_ = structure_;
   return joystick_;
 }
@@ -210,23 +218,25 @@ bool Engine::press(SceneObject& o, std::string& why) {
 }
 
 void Engine::runPendingStarts() {
-  // What waits is inactive; it can start only after something was shown or came.
-  if (!unstartedAdded_ && startsSawActivity_ == epochs::activity) return;
+  // What waits is inactive and may start only after something was shown; what came is new.
   bool startedAny = true;
-  while (startedAny) {
+  while (startedAny && (!fresh_.empty() || startsSawShown_ != epochs::shown)) {
     startedAny = false;
     std::vector<Component*> batch;
-    batch.swap(unstarted_);
+    if (startsSawShown_ != epochs::shown) {
+      startsSawShown_ = epochs::shown;
+      batch.swap(waiting_);
+    }
+    batch.insert(batch.end(), fresh_.begin(), fresh_.end());
+    fresh_.clear();
     for (Component* c : batch) {
       if (c->object().destroyed()) continue;
-      if (!c->object().activeInHierarchy()) { unstarted_.push_back(c); continue; }
+      if (!c->object().activeInHierarchy()) { waiting_.push_back(c); continue; }
       c->started_ = true;
       startedAny = true;
       if (c->hooks(Component::kStart)) guard([c] { c->start(); });
     }
   }
-  unstartedAdded_ = false;
-  startsSawActivity_ = epochs::activity;
 }
 
 void Engine::runHook(Component::Hook hook) {
@@ -305,7 +315,7 @@ void Engine::removeDestroyed() {
       if (p->destroyed()) return true;
     return false;
   };
-  std::erase_if(unstarted_, [](Component* c) { return c->object().destroyed(); });
+  for (auto* list : {&fresh_, &waiting_}) std::erase_if(*list, [](Component* c) { return c->object().destroyed(); });
   std::erase_if(doomed_, [](const Doomed& d) { return d.object->destroyed(); });
   std::erase_if(gone, coveredByParent);
   restructured();

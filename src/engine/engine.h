@@ -139,9 +139,9 @@ private:
 
   std::string sceneName_, pendingScene_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
-  std::vector<Component*> unstarted_;
-  bool unstartedAdded_ = false;
-  std::uint64_t startsSawActivity_ = 0;
+  // Components not started yet: those just made, and those waiting for their object to show.
+  std::vector<Component*> fresh_, waiting_;
+  std::uint64_t startsSawShown_ = 0;
   struct Doomed {
     SceneObject* object;
     float delay;

@@ -29,6 +29,7 @@ void SceneObject::activityChanged() {
 void SceneObject::setActive(bool active) {
   if (active == active_) return;
   active_ = active;
+  if (active) ++epochs::shown;
   activityChanged();
 }
 
