@@ -3,6 +3,7 @@
 #include "ads/ad_handlers.h"
 #include "hub/main.h"
 #include "platform/prefs.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -62,7 +63,7 @@ void Main::getVideoReward(int index) {
   } else if (index == 0) {
     {
       const PreferenceTransaction reward;
-      hp_free_add += 1;
+      hp_free_add = addSat(hp_free_add, 1);
       save("hp_free_add", hp_free_add);
       addMaxHp(1);
     }

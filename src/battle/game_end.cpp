@@ -5,6 +5,7 @@
 #include "battle/game.h"
 #include "hub/main.h"
 #include "platform/prefs.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -26,8 +27,8 @@ void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_it
     link.setActive(true);
     textOf(previous.child("txt")).text = std::to_string(g);
   }
-  textOf(panel.child("img_gk1").child("txt")).text = std::to_string(g + 1);
-  textOf(panel.child("img_gk2").child("txt")).text = std::to_string(g + 2);
+  textOf(panel.child("img_gk1").child("txt")).text = std::to_string(addSat(g, 1));
+  textOf(panel.child("img_gk2").child("txt")).text = std::to_string(addSat(g, 2));
   textOf(panel.child("txt_end")).text = "获得修为: " + std::to_string(points);
   panel.child("img_end").need<Image>("Image").sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
   SceneObject& item = panel.child("img_item");
@@ -52,7 +53,7 @@ void Game::dealEnd(bool t_win) {
   Main::playSound(t_win ? *as_win : *as_lose);
   // Pay, save and advertise before the panel's parts are looked up: a part missing from the
   // panel must not cost the player the points, the pickup or the ad.
-  if (t_win) Main::game_get_xiuwei *= 2;
+  if (t_win) Main::game_get_xiuwei = mulSat(Main::game_get_xiuwei, 2);
   temp_get_exp = Main::game_get_xiuwei;
   // Pickups unlock in index order, so this is the next one to come or the one unlocked now.
   const int next_item = static_cast<int>(std::count(Main::item_is_open.begin(), Main::item_is_open.end(), 1));
@@ -68,10 +69,10 @@ void Game::btnEnd(int index) {
   if (index == 1) {
     {
       const PreferenceTransaction leaving;
-      Main::total_gold += temp_get_exp;
+      Main::total_gold = addSat(Main::total_gold, temp_get_exp);
       Main::save("total_gold", Main::total_gold);
       if (is_win) {
-        Main::game_gk_index += 1;
+        Main::game_gk_index = addSat(Main::game_gk_index, 1);
         Main::save("game_gk_index", Main::game_gk_index);
       }
     }
@@ -86,7 +87,7 @@ void Game::btnEnd(int index) {
 
 void Game::getVideoXiuWei() {
   ui_end->child("btn_video").setActive(false);
-  temp_get_exp = 10 * Main::game_get_xiuwei;
+  temp_get_exp = mulSat(10, Main::game_get_xiuwei);
   textOf(ui_end->child("txt_end")).text = "获得修为: " + std::to_string(temp_get_exp);
 }
 

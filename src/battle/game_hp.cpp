@@ -3,6 +3,7 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -26,12 +27,12 @@ void Game::refrushHp() {
 void Game::roleBeHit(int atk_value) {
   img_be_hit->setActive(true);
   role_be_hit_time = 0;
-  Main::role_hp = std::max(Main::role_hp - atk_value, 0);
+  Main::role_hp = std::max(subSat(Main::role_hp, atk_value), 0);
   refrushHp();
 }
 
 void Game::roleAddHp(int t_value) {
-  Main::role_hp += t_value;
+  Main::role_hp = addSat(Main::role_hp, t_value);
   if (Main::role_hp >= Main::role_max_hp) Main::role_hp = Main::role_max_hp;
   refrushHp();
 }

@@ -6,6 +6,7 @@
 #include "hero/role.h"
 #include "hub/main.h"
 #include "platform/tween.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -49,7 +50,7 @@ void Game::awake() {
   level_baoji = 0;
   level_second_kill = 0;
   temp_add_enemy = 5;
-  game_role_atk = 10 * Main::role_skill_lv[7] + 10;
+  game_role_atk = addSat(mulSat(10, Main::role_skill_lv[7]), 10);
   sp_role->setActive(false);
   ui_layer->setActive(false);
   ui_talk->setActive(false);
@@ -118,12 +119,12 @@ void Game::initRole() {
 
 void Game::initGameLevel() {
   const int g = Main::game_gk_index;
-  const int level = g + 1;
+  const int level = addSat(g, 1);
   txt_gk->text = std::to_string(level);
   ui_boss_hp->setActive(false);
   if (level < 10 || level % 10 != 0) {
     Main::is_boss_gk = false;
-    game_need_kill = 10 * g + 30;
+    game_need_kill = addSat(mulSat(10, g), 30);
     game_kill_num = 0;
     const int n = std::min(temp_add_enemy, game_need_kill);
     game_enemy_max_num = game_need_kill - n;
@@ -138,7 +139,7 @@ void Game::initGameLevel() {
     ui_boss_hp->child("img_boss_hp").need<Image>("Image").fill = 1;
     dealTalk_start(talk);
   }
-  txt_alive->text = std::to_string(game_need_kill - game_kill_num) + " / " + std::to_string(game_need_kill);
+  txt_alive->text = std::to_string(subSat(game_need_kill, game_kill_num)) + " / " + std::to_string(game_need_kill);
 }
 
 void Game::btnTeach_close() {

@@ -10,6 +10,7 @@
 #include "platform/tween.h"
 #include "platform/ui.h"
 #include "shots/angles.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -94,7 +95,7 @@ void Enemy::start() {
   enemyAct(10);
   enemy_atk = 1;
   const float perLevel = is_boss ? 50.f : 5.f;
-  enemy_hp = enemy_max_hp = static_cast<float>(Main::game_gk_index + 1) * perLevel;
+  enemy_hp = enemy_max_hp = static_cast<float>(addSat(Main::game_gk_index, 1)) * perLevel;
 }
 
 void Enemy::fixedUpdate() {
@@ -163,10 +164,11 @@ void Enemy::die() {
   // that fails cannot leave a dead enemy on the field to die and be counted again.
   destroy(object());
   if (game.temp_add_enemy < kMaxAddEnemy) ++game.temp_add_enemy;
-  ++game.game_kill_num;
-  const bool drops = ++game.kill_item_num >= kKillsPerItem;
+  game.game_kill_num = addSat(game.game_kill_num, 1);
+  game.kill_item_num = addSat(game.kill_item_num, 1);
+  const bool drops = game.kill_item_num >= kKillsPerItem;
   if (drops) game.kill_item_num = 0;
-  Main::game_get_xiuwei += is_boss ? 10 : 1;
+  Main::game_get_xiuwei = addSat(Main::game_get_xiuwei, is_boss ? 10 : 1);
   if (is_can_bomb && Game::level_bomb >= 1 && randomRange(0, 100) < kBombChance)
     game.addBmob("bomb_efx", p, 0, game.game_role_atk);
   if (drops) game.gameAddItem();

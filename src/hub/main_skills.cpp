@@ -3,6 +3,7 @@
 
 #include "hub/main.h"
 #include "platform/prefs.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -110,14 +111,14 @@ void Main::refrushHp() {
 }
 
 void Main::addMaxHp(int num) {
-  role_max_hp += num;
+  role_max_hp = addSat(role_max_hp, num);
   role_hp = role_max_hp;
   save("role_max_hp", role_max_hp);
   refrushHp();
 }
 
 void Main::addXiuWei(int num) {
-  total_gold += num;
+  total_gold = addSat(total_gold, num);
   save("total_gold", total_gold);
 }
 

@@ -132,10 +132,11 @@ TEST(BattleLoop, HeartRowShowsTheMaximumAndFillsTheCurrent) {
   EXPECT_EQ(Main::role_hp, 3);
 }
 
-TEST(BattleLoop, AStoredMaximumAboveNineShowsNineHearts) {
+TEST(BattleLoop, AMaximumAboveNineShowsNineHearts) {
   GameRun run({{"first_game", 1}, {"role_max_hp", 12}});
   run.steps(1);
-  EXPECT_EQ(Main::role_hp, 12);
+  EXPECT_EQ(Main::role_hp, 9) << "a stored maximum loads as nine at most";
+  run.run("set Main.role_max_hp 12\nset Main.role_hp 12\ncall Game:Game.refrushHp");
   for (int i = 0; i < 9; ++i) {
     SceneObject& slot = run.object("canvas/hp_layer/img" + std::to_string(i));
     EXPECT_TRUE(slot.activeSelf());

@@ -159,7 +159,7 @@ TEST(HubSkills, TheHitPointRowHasNinePlaces) {
     float addX;
   } cases[] = {
       {1, 0, 1, true, 65},  {4, 2, 4, true, 260}, {9, 4, 9, true, 585},
-      {12, 0, 9, true, 585}, {6, 5, 6, false, 390}, {0, 0, 0, true, 0},
+      {12, 0, 9, true, 585}, {6, 5, 6, false, 390}, {0, 0, 1, true, 65},  // stored 12 and 0 load as 9 and 1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.maxHp);
