@@ -26,7 +26,7 @@ constexpr int kWindowWidth = 360, kWindowHeight = 640;
 
 class WindowGame {
 public:
-  explicit WindowGame(const std::string& scene) {
+  explicit WindowGame(const std::string& scene, const std::filesystem::path& media = WULIN_MEDIA) : media_(media) {
     options_.scene = scene;
     options_.dataDir = dir_.path();
     options_.seed = 3;
@@ -83,7 +83,7 @@ private:
   ExpectErrorLine placeholders_{kPlaceholderLine};
   TempDir dir_;
   Options options_;
-  MediaFiles media_{WULIN_MEDIA};
+  MediaFiles media_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<WindowRun> run_;
@@ -196,6 +196,26 @@ TEST(WindowInput, EscapeOpensTheSettingsPanelAndClosesIt) {
   game.key(SDL_SCANCODE_ESCAPE, true);
   game.frames(2);
   EXPECT_EQ(game.engine().timeScale(), 1);
+}
+
+TEST(WindowMedia, MissingAndBrokenFilesAreNamedOnceAndTheGameGoesOn) {
+  TempDir media;
+  media.write("sprites/ui_logo.png", "not a picture");
+  ExpectErrorLine missingPicture("ui_title_bg.png is missing; drawn as a placeholder");
+  ExpectErrorLine brokenPicture("ui_logo.png does not load");
+  ExpectErrorLine otherPictures(kPlaceholderLine);
+  ExpectErrorLine missingFont("fonts/brush.ttf is missing");
+  ExpectErrorLine otherFont("fonts/sans.otf is missing");
+  ExpectErrorLine silence("is missing; it stays silent");
+  WindowGame game("Title", media.path());
+  game.frames(10);
+  EXPECT_EQ(missingPicture.seen(), 1);
+  EXPECT_EQ(brokenPicture.seen(), 1);
+  EXPECT_EQ(missingFont.seen(), 1);
+  // The placeholders show, and the pixel font still writes the names on them.
+  const auto pixels = game.window().canvasPixels();
+  EXPECT_GT(drawnShare(pixels), 0.3);
+  EXPECT_TRUE(inkAround(pixels, {40, 14}, {40, 14}, {255, 255, 255, 255})) << "the background's label in its corner";
 }
 
 TEST(WindowBinary, WritesItsScreenshotAndATapOfTheScriptReachesTheControl) {
