@@ -18,7 +18,7 @@ int runHeadless(const Options& o, const std::filesystem::path& assets) {
     while (session.frame()) {
     }
     session.finish();
-    return 0;
+    return session.replayStatus();
   });
 }
 

@@ -15,6 +15,8 @@ const char* kUsage =
     "             [--script FILE] [--dump] [--autoplay [--battles N]]\n"
     "             [--ads fill|empty] [--assets DIR]\n"
     "             [--media DIR] [--screenshot FILE] [--fullscreen] [--window WxH] [--unpaced]\n"
+    "             [--record FILE] | --replay FILE\n"
+    "       wulin --headless --balance --levels A-B --runs N [--build none|arrows|full] [--out DIR] [--jobs N]\n"
     "       wulin prefs list|get KEY|set KEY VALUE [--data-dir DIR]\n";
 
 template <class T> bool parseNumber(const std::string& text, T& out) {
@@ -56,9 +58,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       o.fullscreen = true;
     } else if (a == "--unpaced") {
       o.unpaced = true;
+    } else if (a == "--balance") {
+      o.balance = true;
     } else if (a == "--scene" || a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seed" ||
                a == "--frames" || a == "--battles" || a == "--ads" || a == "--media" || a == "--screenshot" ||
-               a == "--window") {
+               a == "--window" || a == "--record" || a == "--replay" || a == "--levels" || a == "--runs" ||
+               a == "--build" || a == "--out" || a == "--jobs") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--scene") o.scene = *v;
@@ -66,6 +71,25 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       if (a == "--assets") o.assets = *v;
       if (a == "--script") o.script = *v;
       if (a == "--media") o.media = *v;
+      if (a == "--record") o.record = *v;
+      if (a == "--replay") o.replay = *v;
+      if (a == "--out") o.out = *v;
+      if (a == "--build") {
+        if (*v != "none" && *v != "arrows" && *v != "full") return fail("--build takes none, arrows or full, not '" + *v + "'");
+        o.build = *v;
+      }
+      if (a == "--levels") {
+        const auto dash = v->find('-');
+        int first = 0, last = 0;
+        const bool range = dash != std::string::npos && parseNumber(v->substr(0, dash), first) &&
+                           parseNumber(v->substr(dash + 1), last);
+        if (!range && !parseNumber(*v, first)) return fail("--levels needs levels like 1-20, not '" + *v + "'");
+        if (!range) last = first;
+        if (first < 1 || last < first) return fail("--levels needs levels like 1-20, not '" + *v + "'");
+        o.levels = {first, last};
+      }
+      if ((a == "--runs" && (!parseNumber(*v, o.runs) || o.runs < 1)) || (a == "--jobs" && (!parseNumber(*v, o.jobs) || o.jobs < 1)))
+        return fail(a + " needs a count of at least 1, not '" + *v + "'");
       if (a == "--screenshot") o.screenshot = *v;
       if (a == "--window") {
         const auto x = v->find('x');
@@ -90,6 +114,11 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     }
   }
   if (o.battles && !o.autoplay) return fail("--battles is for --autoplay");
+  if (o.replay && (o.script || o.autoplay || o.scene || o.record || o.balance))
+    return fail("--replay takes its seed, scene and input from the recording");
+  if (o.balance && (!o.levels || o.runs < 1)) return fail("--balance needs --levels A-B and --runs N");
+  if (o.balance && (o.script || o.autoplay || o.scene || o.record)) return fail("--balance plays its own battles");
+  if (!o.balance && (o.levels || o.runs || o.out || o.jobs)) return fail("--levels, --runs, --out and --jobs are for --balance");
   return o;
 }
 

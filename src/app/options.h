@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wl {
@@ -23,6 +24,15 @@ struct Options {
   bool fullscreen = false;
   int windowWidth = 0, windowHeight = 0;  ///< --window WxH; 0 fits the desktop
   bool unpaced = false;                   ///< frames as fast as they draw, not 60 a second
+  // Recording a run and playing one back.
+  std::optional<std::filesystem::path> record, replay;
+  // The balance report: autoplay battles of levels `levels` (first, last), `runs` each.
+  bool balance = false;
+  std::optional<std::pair<int, int>> levels;
+  int runs = 0;
+  std::string build = "full";  ///< the skills bought: none, arrows or full
+  std::optional<std::filesystem::path> out;
+  int jobs = 0;  ///< battles at once; 0 for one per core
   bool prefsCommand = false;
   std::vector<std::string> prefsArgs;
 };

@@ -20,6 +20,9 @@ int runGuarded(const std::function<int()>& run) {
     std::cerr << "wulin: " << e.what() << '\n';
   } catch (const ScriptError& e) {
     std::cerr << "wulin: " << e.what() << '\n';
+  } catch (const RecordingError& e) {
+    std::cerr << "wulin: " << e.what() << '\n';
+    return 2;
   } catch (const CannotReadScript& e) {
     std::cerr << "wulin: " << e.what() << '\n';
     return 2;
@@ -32,13 +35,26 @@ int runGuarded(const std::function<int()>& run) {
 }
 
 Session::Session(const Options& o, const std::filesystem::path& assets, bool endless) : options_(o), endless_(endless) {
-  std::string problem;
-  auto store = openPreferenceStore(o.dataDir.value_or(defaultDataDir()), problem);
-  if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
+  std::optional<Recording> recording;
+  if (o.replay) recording = Recording::read(*o.replay);
+  std::unique_ptr<PreferenceStore> store;
+  if (recording) {
+    store = recordedProgress(*recording);
+  } else {
+    std::string problem;
+    store = openPreferenceStore(o.dataDir.value_or(defaultDataDir()), problem);
+    if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
+  }
   auto offlineAds = std::make_unique<ads::OfflineAds>();
   ads_ = offlineAds.get();
   if (o.adsFillRate) ads_->settings().fillRate = *o.adsFillRate;
-  engine_ = std::make_unique<Engine>(EngineConfig{assets, o.seed, std::move(store), std::move(offlineAds)}, registerGameClasses);
+  if (recording) {
+    ads_->settings().fillRate = recording->fillRate;
+    ads_->settings().loadSeconds = recording->loadSeconds;
+  }
+  engine_ = std::make_unique<Engine>(
+      EngineConfig{assets, recording ? recording->seed : o.seed, std::move(store), std::move(offlineAds)},
+      registerGameClasses);
   runner_ = std::make_unique<ScriptRunner>(*engine_, std::cout);
   ads::addAdScriptCommands(*runner_, *ads_);
   autoplay_ = std::make_unique<Autoplay>(*engine_, *ads_);
@@ -60,12 +76,19 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
   if (o.battles) limit_ = o.frames.value_or(kAutoplayFrameLimit * *o.battles);
   else if (o.autoplay) limit_ = o.frames.value_or(kAutoplayFrameLimit);
   else limit_ = o.frames.value_or(0);
-  const std::string scene = o.scene.value_or(engine_->project().start_scene);
+  const std::string scene = recording ? recording->scene : o.scene.value_or(engine_->project().start_scene);
   beforeOpeningScene(scene);
   engine_->openScene(scene);
+  if (recording) replayer_ = std::make_unique<Replayer>(std::move(*recording), *engine_, *runner_, *ads_);
+  if (o.record) recorder_ = std::make_unique<Recorder>(*o.record, *engine_, *runner_, *ads_);
 }
 
 bool Session::frame() {
+  if (replayer_) {
+    if (!replayer_->going()) return false;
+    runner_->runFrames(1);
+    return true;
+  }
   if (scripted_) return runner_->step();
   if (options_.battles) {
     // The whole game, battle after battle, until the last one's points are back in the hub.
@@ -82,7 +105,10 @@ bool Session::frame() {
 }
 
 void Session::finish() {
-  if (scripted_) {
+  if (recorder_) recorder_->finish();
+  if (replayer_) {
+    std::cerr << "wulin: " << replayer_->summary() << '\n';
+  } else if (scripted_) {
     // A script says itself what it wants to see.
   } else if (options_.battles) {
     if (!autoplay_->stuck().empty()) std::cerr << "wulin: autoplay stopped: " << autoplay_->stuck() << '\n';
@@ -93,7 +119,7 @@ void Session::finish() {
   }
   if (options_.dump) runner_->dump();
   std::cerr << "wulin: ran " << engine_->frame() << " frames (" << engine_->fixedSteps() << " fixed steps in scene "
-            << engine_->sceneName() << ", seed " << options_.seed << ")\n";
+            << engine_->sceneName() << ", seed " << engine_->seed() << ")\n";
 }
 
 }  // namespace wl

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/options.h"
+#include "app/recording.h"
 #include "autoplay/autoplay.h"
 #include "backends/headless/script.h"
 #include "backends/offline_ads/offline_ads.h"
@@ -37,6 +38,11 @@ public:
   /// The dump asked for and the closing lines on stderr.
   void finish();
 
+  /// Plays a recording back (--replay): the player's input is not taken.
+  bool replaying() const { return replayer_ != nullptr; }
+  /// How the replay ended; 0 when there was none or it matched the recording.
+  int replayStatus() const { return replayer_ && !replayer_->divergence().empty() ? 3 : 0; }
+
   Engine& engine() { return *engine_; }
   ScriptRunner& runner() { return *runner_; }
   ads::OfflineAds& ads() { return *ads_; }
@@ -48,6 +54,8 @@ private:
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<ScriptRunner> runner_;
   std::unique_ptr<Autoplay> autoplay_;
+  std::unique_ptr<Recorder> recorder_;
+  std::unique_ptr<Replayer> replayer_;
   bool scripted_ = false;
   long frames_ = 0, limit_ = 0;
 };

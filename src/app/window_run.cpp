@@ -11,7 +11,10 @@
 namespace wl {
 
 WindowRun::WindowRun(const Options& o, Session& session, SdlWindow& window)
-    : options_(o), session_(session), window_(window), overlay_(ads::adControls(session.ads().screen())) {
+    : options_(o), session_(session), window_(window),
+      overlay_(session.replaying() ? Overlay{} : ads::adControls(session.ads().screen())) {
+  // A replay is watched: the recording plays the input.
+  session.runner().controls().mute(session.replaying());
   shown_ = draw();  // what a first click hits; drawn once the first frame has started the scene
 }
 
@@ -55,7 +58,7 @@ int runWindow(const Options& o, const std::filesystem::path& assets, const std::
     if (o.screenshot && !window->screenshot(*o.screenshot)) status = 1;
     session.engine().setAudio(nullptr);
     session.finish();
-    return status;
+    return status ? status : session.replayStatus();
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
+#include "engine/input_words.h"
 #include "engine/physics_system.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -27,6 +28,7 @@ void AudioSource::start() {
 }
 
 void Joystick::drag(float x, float y) {
+  if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"stick", input::exact(x), input::exact(y)});
   if (!enabled) return;
   is_dragged = true;
   axis_x = std::clamp(x, -1.f, 1.f);
@@ -35,6 +37,7 @@ void Joystick::drag(float x, float y) {
 }
 
 void Joystick::release() {
+  if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"release"});
   is_dragged = false;
   axis_x = axis_y = 0;
   update();

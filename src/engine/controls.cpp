@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/input_words.h"
 #include "platform/joystick.h"
 #include "platform/ui.h"
 
@@ -33,6 +34,7 @@ bool Controls::press(int button) {
 }
 
 void Controls::pointerDown(long id, Vec2 p, const DrawList& frame) {
+  if (muted_) return;
   bool blocked = false;
   Pointer ptr;
   ptr.button = frame.buttonAt(p, &blocked);
@@ -50,7 +52,7 @@ void Controls::pointerDown(long id, Vec2 p, const DrawList& frame) {
                                   ? canvasTransform(*j->object().parent(), frame.canvasFromWorld).inverse()
                                   : Affine{};
       const Vec2 local = toParent.apply(p);
-      j->object().setLocalPosition({local.x, local.y, restPosition_.z});
+      place(j->object(), {local.x, local.y, restPosition_.z});
       dragOrigin_ = p;
       directionDrags_ = false;
       dragJoystick(*j, {0, 0});
@@ -67,6 +69,7 @@ void Controls::pointerDown(long id, Vec2 p, const DrawList& frame) {
 }
 
 void Controls::pointerMove(long id, Vec2 p, const DrawList& frame) {
+  if (muted_) return;
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   if (it->second.joystick) {
@@ -77,6 +80,7 @@ void Controls::pointerMove(long id, Vec2 p, const DrawList& frame) {
 }
 
 void Controls::pointerUp(long id, Vec2 p, const DrawList& frame) {
+  if (muted_) return;
   auto it = pointers_.find(id);
   if (it == pointers_.end()) return;
   const Pointer ptr = it->second;
@@ -98,31 +102,41 @@ void Controls::tap(Vec2 p, const DrawList& frame) {
   pointerUp(kTapPointer, p, frame);
 }
 
+void Controls::place(SceneObject& o, Vec3 p) {
+  if (engine_.inputHeard())
+    engine_.noteInput({"place", std::to_string(o.id()), o.path(), input::exact(p.x), input::exact(p.y), input::exact(p.z)});
+  o.setLocalPosition(p);
+}
+
 void Controls::dragJoystick(Joystick& j, Vec2 offset) {
   // The knob follows the finger within the radius; a small dead zone asks for no movement.
   const float r = std::max(j.radius, 1.f);
   const float len = length(offset);
   if (len > r) offset = offset * (r / len);
-  if (SceneObject* knob = j.object().findChild("knob")) knob->setLocalPosition({offset.x, offset.y, 0});
+  if (SceneObject* knob = j.object().findChild("knob")) place(*knob, {offset.x, offset.y, 0});
   Vec2 axis = offset * (1 / r);
   if (length(axis) < j.dead_zone) axis = {0, 0};
   j.drag(axis.x, axis.y);
 }
 
 void Controls::releaseJoystick(Joystick& j) {
-  if (SceneObject* knob = j.object().findChild("knob")) knob->setLocalPosition({0, 0, 0});
-  if (restOwner_ == j.object().id()) j.object().setLocalPosition(restPosition_);
+  if (SceneObject* knob = j.object().findChild("knob")) place(*knob, {0, 0, 0});
+  if (restOwner_ == j.object().id()) place(j.object(), restPosition_);
   j.release();
 }
 
 void Controls::setKeyDirection(Vec2 d) {
+  if (muted_) return;
   const float len = length(d);
   keys_ = len > 1 ? d * (1 / len) : d;
 }
 
-void Controls::setStick(Vec2 s) { stick_ = length(s) < kStickDeadZone ? Vec2{} : s; }
+void Controls::setStick(Vec2 s) {
+  if (!muted_) stick_ = length(s) < kStickDeadZone ? Vec2{} : s;
+}
 
 void Controls::beforeFrame() {
+  if (muted_) return;
   Joystick* j = engine_.joystick();
   if (!j) {
     directionDrags_ = false;
@@ -156,10 +170,12 @@ int Controls::focusOrDefault(const DrawList& frame) const {
 }
 
 void Controls::confirm(const DrawList& frame) {
+  if (muted_) return;
   if (int b = focusOrDefault(frame)) press(b);
 }
 
 void Controls::moveFocus(int step, const DrawList& frame) {
+  if (muted_) return;
   const auto all = reachable(frame);
   if (all.empty()) return;
   const int current = focusOrDefault(frame);
@@ -177,6 +193,7 @@ int Controls::settingsButton() const {
 }
 
 void Controls::back(const DrawList& frame) {
+  if (muted_) return;
   const auto all = reachable(frame);
   for (auto it = all.rbegin(); it != all.rend(); ++it)
     if (SceneObject* o = object(*it); o && isCloseHandler(o->get<Button>()->handler)) {
@@ -188,6 +205,7 @@ void Controls::back(const DrawList& frame) {
 }
 
 void Controls::focusLost(const DrawList& frame) {
+  if (muted_) return;
   if (engine_.timeScale() <= 0) return;
   const int settings = settingsButton();
   const auto all = reachable(frame);

@@ -41,6 +41,8 @@ public:
 
   /// Call before every frame: hands the direction to the joystick.
   void beforeFrame();
+  /// While muted the controls take no input (a replay plays its own).
+  void mute(bool muted) { muted_ = muted; }
   ControlLook look() const { return {pressedLook_, keyboardFocus_ ? focus_ : 0}; }
 
 private:
@@ -56,8 +58,11 @@ private:
   int settingsButton() const;
   void dragJoystick(Joystick& j, Vec2 offsetPixels);
   void releaseJoystick(Joystick& j);
+  /// Moves a control's picture (the joystick where the finger went, its knob), as input.
+  void place(SceneObject& o, Vec3 p);
 
   Engine& engine_;
+  bool muted_ = false;
   std::map<long, Pointer> pointers_;
   int pressedLook_ = 0;
   int focus_ = 0;

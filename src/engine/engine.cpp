@@ -30,6 +30,7 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   tweens_ = std::make_unique<TweenRunner>();
   ads_ = std::move(config.ads);
   random_.seed(config.seed);
+  seed_ = config.seed;
   currentEngine = this;
   const ProjectSettings& p = assets_->project();
   if (!p.sound_switch.empty()) {
@@ -208,6 +209,7 @@ bool Engine::press(SceneObject& o, std::string& why) {
     if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
       Component* self = c.get();
       int arg = b->arg;
+      if (inputHeard()) noteInput({"press", std::to_string(o.id()), o.path()});
       playSound(project().tap_sound);
       guard([op, self, arg] { op->call(*self, arg); });
       return true;

@@ -75,6 +75,8 @@ public:
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   std::mt19937& random() { return random_; }
+  /// The seed the run began with.
+  std::uint32_t seed() const { return seed_; }
   std::uint64_t frame() const { return frame_; }
   std::uint64_t fixedSteps() const { return fixedSteps_; }
   TweenRunner& tweens() { return *tweens_; }
@@ -113,6 +115,16 @@ public:
   /// Presses a button object as a tap would; false with a reason when it takes no tap.
   bool press(SceneObject& button, std::string& why);
 
+  /// Input as it reaches the game: the joystick, control presses and the objects the controls
+  /// move, and what the program reports of its own (ad controls, script changes). A recording
+  /// of the run listens; `words` name the input, see recording.h.
+  using InputListener = std::function<void(const std::vector<std::string>& words)>;
+  void listenToInput(InputListener listener) { inputListener_ = std::move(listener); }
+  bool inputHeard() const { return static_cast<bool>(inputListener_); }
+  void noteInput(const std::vector<std::string>& words) {
+    if (inputListener_) inputListener_(words);
+  }
+
 private:
   void adopt(SceneObject& root);
   void runPendingStarts();
@@ -136,6 +148,7 @@ private:
   std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
   AudioOutput* audio_ = nullptr;
   std::mt19937 random_;
+  std::uint32_t seed_ = 1;
 
   std::string sceneName_, pendingScene_;
   std::vector<std::unique_ptr<SceneObject>> roots_;
@@ -156,6 +169,7 @@ private:
   std::uint64_t frame_ = 0, fixedSteps_ = 0;
   HookLists hooks_;
   std::uint64_t structure_ = 0;
+  InputListener inputListener_;
   mutable Joystick* joystick_ = nullptr;
   mutable std::uint64_t joystickStructure_ = ~0ull;
 };

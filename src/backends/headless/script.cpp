@@ -215,7 +215,10 @@ std::vector<ScriptCommand> ScriptRunner::parse(std::istream& in, const std::stri
   return out;
 }
 
-void ScriptRunner::run(const ScriptCommand& c) { commands_.at(c.words[0]).run(c); }
+void ScriptRunner::run(const ScriptCommand& c) {
+  commands_.at(c.words[0]).run(c);
+  if (afterCommand) afterCommand(c);
+}
 
 void ScriptRunner::runFrames(long frames) {
   if (stepping_) {
@@ -229,6 +232,7 @@ void ScriptRunner::runOneFrame() {
   controls_.beforeFrame();
   if (beforeFrame) beforeFrame();
   engine_.runFrame(kFrameSeconds);
+  if (afterFrame) afterFrame();
 }
 
 void ScriptRunner::start(std::vector<ScriptCommand> script) {

@@ -55,6 +55,10 @@ public:
   void addCommand(const std::string& word, int minArgs, int maxArgs, Handler h);
   /// Called before every frame, after the script's input for it is applied.
   std::function<void()> beforeFrame;
+  /// Called after every frame.
+  std::function<void()> afterFrame;
+  /// Called after every command has run.
+  std::function<void(const ScriptCommand&)> afterCommand;
 
 private:
   SceneObject& findObject(const ScriptCommand& c, const std::string& path, bool preferTop) const;

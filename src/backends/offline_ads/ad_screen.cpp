@@ -45,14 +45,20 @@ bool AdScreen::need(std::string& why, bool videoOnly) const {
   return true;
 }
 
+void AdScreen::used(const char* control) const {
+  if (onControl) onControl(control);
+}
+
 bool AdScreen::watchToEnd(std::string& why) {
   if (!need(why, false)) return false;
+  used("watch");
   markWatched();
   return true;
 }
 
 bool AdScreen::close(std::string& why) {
   if (!need(why, false)) return false;
+  used("close");
   end(Ending::Closed);
   return true;
 }
@@ -63,12 +69,14 @@ bool AdScreen::skip(std::string& why) {
     why = "the video has played to its end: only its close control is left";
     return false;
   }
+  used("skip");
   end(Ending::Skipped);
   return true;
 }
 
 bool AdScreen::finish(std::string& why) {
   if (!need(why, true)) return false;
+  used("finish");
   markWatched();
   end(Ending::Closed);
   return true;
@@ -76,6 +84,7 @@ bool AdScreen::finish(std::string& why) {
 
 bool AdScreen::fail(std::string& why) {
   if (!need(why, true)) return false;
+  used("fail");
   end(Ending::Failed);
   return true;
 }

@@ -41,6 +41,10 @@ public:
 
   nlohmann::json dump() const;
 
+  /// Told the name of each control used ("watch", "close", "skip", "finish", "fail"), before it
+  /// acts: a recording of the run keeps them.
+  std::function<void(const std::string& control)> onControl;
+
 private:
   struct Shown {
     Ad ad;
@@ -50,6 +54,7 @@ private:
   void markWatched();
   void end(Ending how);
   bool need(std::string& why, bool videoOnly) const;
+  void used(const char* control) const;
 
   std::optional<Shown> shown_;
 };
