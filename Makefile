@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 
-.PHONY: setup configure build run test test-sanitize bench clean setup-web web test-web serve-web
+.PHONY: setup configure build run test test-sanitize bench clean setup-web web test-web serve-web web-figures
 
 setup:
 	@scripts/setup.sh
@@ -43,6 +43,10 @@ web: setup-web
 # The browser version's tests (node's test runner), against the native build for comparison.
 test-web: build
 	cd tests/web && WULIN_NATIVE=$(abspath $(BUILD))/wulin WULIN_WEB=$(abspath build-web) node --test
+
+# The browser version's figures for the README, and its screenshot in docs/.
+web-figures:
+	node tests/web/figures.mjs docs/web-phone.png
 
 # Serves build-web/ on this machine; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 WEB_HOST ?= 127.0.0.1

@@ -80,6 +80,13 @@ EMSCRIPTEN_KEEPALIVE void wulin_hold(int held) {
   }
 }
 
+/// The page is hidden: as when a desktop window loses its focus, a running battle stops under
+/// its settings panel; then the game holds still until the page is shown again.
+EMSCRIPTEN_KEEPALIVE void wulin_hide() {
+  if (game->run) game->session->runner().controls().focusLost(game->run->shown());
+  wulin_hold(1);
+}
+
 /// The state of the running game as JSON, as the headless runner's dump prints it.
 EMSCRIPTEN_KEEPALIVE const char* wulin_dump() {
   static std::string text;

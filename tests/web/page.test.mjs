@@ -72,9 +72,13 @@ describe('the page in a phone browser', () => {
     assert.ok(shot.commonest < 0.9, `one colour covers ${Math.round(shot.commonest * 100)}% of the canvas`);
   }));
 
-  test('touches start the game and page through the story', () => withBrowser(async (browser) => {
+  test('touches start the game, let its sound play and page through the story', () => withBrowser(async (browser) => {
     const { page } = await openGame(browser, site.url);
+    const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
+    assert.equal(await sound(), 'suspended', 'a page may not play sound before it is touched');
     await tapToStart(page);
+    await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
+    assert.ok(object(await dump(page), 'audio/as_bg').components.AudioSource.playing, 'the title music plays');
     await tapCanvas(page, ...startControl);
     let d = await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
     assert.equal(object(d, 'Logo').components.Logo.cg_index, 0);
@@ -120,21 +124,37 @@ describe('the page in a phone browser', () => {
     assert.deepEqual(state, { scrolled: 0, zoom: 1, menu: false });
   }));
 
-  test('a hidden page holds the game still and a shown one lets it go on', () => withBrowser(async (browser) => {
-    const { page } = await openGame(browser, site.url);
-    await tapToStart(page);
-    const setHidden = (hidden) => page.evaluate((h) => {
-      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    }, hidden);
-    await until(page, (s) => s.frame > 5, 'frames running');
-    await setHidden(true);
-    const held = (await dump(page)).frame;
-    await new Promise((r) => setTimeout(r, 400));
-    assert.equal((await dump(page)).frame, held);
-    await setHidden(false);
-    await until(page, (s) => s.frame > held + 5, 'frames running again');
+  test('once loaded, it loads and plays again with the network gone', () => withBrowser(async (browser) => {
+    const { page, log } = await openGame(browser, site.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.setOfflineMode(true);
+    log.length = 0;
+    const ready = waitForLine(page, log, /^wulin: ready/);
+    await page.reload();
+    await ready;
+    assert.equal((await dump(page)).scene, 'Title');
   }));
+
+  test('a hidden page holds the battle still; shown again, it waits under the settings panel', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
+      await until(page, (s) => s.time_scale === 1, 'the battle running');
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await setHidden(true);
+      const held = (await dump(page)).frame;
+      await new Promise((r) => setTimeout(r, 400));
+      assert.equal((await dump(page)).frame, held);
+      await setHidden(false);
+      const d = await until(page, (s) => s.frame > held + 5, 'frames running again');
+      assert.ok(d.objects.some((o) => o.path.endsWith('/set_layer')), 'the settings panel is up');
+      assert.equal(d.time_scale, 0);
+    }));
 });
 
 describe('saved progress', () => {

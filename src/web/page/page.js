@@ -157,11 +157,12 @@
     if (!el('start').hidden && (e.key === 'Enter' || e.key === ' ')) begin();
   });
 
-  // Hidden, the game stands still and falls silent, and what it saved is copied once more.
+  // Hidden, the game pauses as on a lost focus, stands still and falls silent, and what it
+  // saved is copied once more.
   document.addEventListener('visibilitychange', () => {
     const audio = audioContext();
     if (document.hidden) {
-      hold(true);
+      if (running) Module._wulin_hide();
       if (audio) audio.suspend();
       if (Module.wulinStorage) Module.wulinStorage.persist();
     } else if (started) {

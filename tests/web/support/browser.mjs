@@ -24,7 +24,7 @@ export async function startSite() {
 
 /// A browser with its profile in `profileDir` (so that a second launch finds what the first saved).
 export function launch(profileDir) {
-  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--autoplay-policy=no-user-gesture-required',
+  const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader',
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
   // Chromium's sandbox cannot start as root (CI runs so); anyone else keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
