@@ -41,7 +41,7 @@ web: setup-web
 	cmake --build build-web -j $(JOBS)
 
 # The browser version's tests (node's test runner), against the native build for comparison.
-test-web: build
+test-web: build setup-web
 	cd tests/web && WULIN_NATIVE=$(abspath $(BUILD))/wulin WULIN_WEB=$(abspath build-web) node --test
 
 # The browser version's figures for the README, and its screenshot in docs/.

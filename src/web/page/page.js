@@ -7,7 +7,6 @@
 (function () {
   const build = self.wulinBuild;
   const el = (id) => document.getElementById(id);
-  const loadStart = performance.now();
   const lastErrors = [];
   let started = false;  // the player has tapped "tap to start"
   let running = false;  // the game's frame loop exists
@@ -129,7 +128,8 @@
     wulinPage: {
       ready() {
         running = true;
-        const ms = Math.round(performance.now() - loadStart);
+        // performance.now() counts from the start of the page's navigation.
+        const ms = Math.round(performance.now());
         console.log('wulin: ready, the first frame drawn ' + ms + ' ms after the page began loading');
         show('loading', false);
         if (!started) {
