@@ -2,6 +2,7 @@
 // runner) and the preference-store support command.
 #include <iostream>
 
+#include "app/balance.h"
 #include "app/options.h"
 #include "app/prefs_command.h"
 #include "app/session.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     std::cerr << "wulin: no assets folder found (looked for project.json); use --assets DIR\n";
     return 2;
   }
+  if (options->balance) return runGuarded([&] { return runBalance(*options, *assets); });
+  if (options->balanceBattle) return runGuarded([&] { return runBalanceBattle(*options, *assets); });
   if (options->headless) return runHeadless(*options, *assets);
   const auto media = findMedia(*options, argv[0]);
   std::string why;

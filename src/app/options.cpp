@@ -63,7 +63,7 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     } else if (a == "--scene" || a == "--data-dir" || a == "--assets" || a == "--script" || a == "--seed" ||
                a == "--frames" || a == "--battles" || a == "--ads" || a == "--media" || a == "--screenshot" ||
                a == "--window" || a == "--record" || a == "--replay" || a == "--levels" || a == "--runs" ||
-               a == "--build" || a == "--out" || a == "--jobs") {
+               a == "--build" || a == "--out" || a == "--jobs" || a == "--balance-battle") {
       const std::string* v = value();
       if (!v) return fail(a + " needs a value");
       if (a == "--scene") o.scene = *v;
@@ -72,6 +72,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       if (a == "--script") o.script = *v;
       if (a == "--media") o.media = *v;
       if (a == "--record") o.record = *v;
+      if (a == "--balance-battle") {
+        int level = 0;
+        if (!parseNumber(*v, level) || level < 1) return fail("--balance-battle needs a level, not '" + *v + "'");
+        o.balanceBattle = true;
+        o.levels = {level, level};
+      }
       if (a == "--replay") o.replay = *v;
       if (a == "--out") o.out = *v;
       if (a == "--build") {
@@ -118,7 +124,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return fail("--replay takes its seed, scene and input from the recording");
   if (o.balance && (!o.levels || o.runs < 1)) return fail("--balance needs --levels A-B and --runs N");
   if (o.balance && (o.script || o.autoplay || o.scene || o.record)) return fail("--balance plays its own battles");
-  if (!o.balance && (o.levels || o.runs || o.out || o.jobs)) return fail("--levels, --runs, --out and --jobs are for --balance");
+  if (!o.balance && ((o.levels && !o.balanceBattle) || o.runs || o.out || o.jobs))
+    return fail("--levels, --runs, --out and --jobs are for --balance");
+  if (o.balance && o.balanceBattle) return fail("--balance-battle is one battle of --balance");
   return o;
 }
 

@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::filesystem::path> record, replay;
   // The balance report: autoplay battles of levels `levels` (first, last), `runs` each.
   bool balance = false;
+  bool balanceBattle = false;  ///< one battle of the report (--balance-battle LEVEL), its result on stdout
   std::optional<std::pair<int, int>> levels;
   int runs = 0;
   std::string build = "full";  ///< the skills bought: none, arrows or full
