@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
   if (!options->dataDir) options->dataDir = "/data";
   game = new Game;
   game->options = *options;
-  setenv("SDL_VIDEODRIVER", "emscripten", 0);
+  setenv("SDL_VIDEODRIVER", "emscripten", 0);  // the window opens where a display is named: the page's canvas
   game->media = std::make_unique<MediaFiles>(*game->options.media);
   std::string why;
   game->window = SdlWindow::open({false, 0, 0}, *game->media, why);
