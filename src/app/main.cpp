@@ -7,7 +7,7 @@
 #include "app/prefs_command.h"
 #include "app/session.h"
 #include "app/window_run.h"
-#include "backends/sqlite/sqlite_preference_store.h"
+#include "backends/sqlite/preference_file.h"
 
 using namespace wl;
 

@@ -6,8 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "backends/sqlite/sqlite_preference_store.h"
-#include "engine/memory_preference_store.h"
+#include "backends/sqlite/preference_file.h"
 
 namespace wl {
 
@@ -43,11 +42,11 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   std::optional<int> value;
   if (verb == "set" && !(value = parseValue(args[2]))) return 2;
 
-  std::string problem;
-  auto store = openPreferenceStore(dataDir, problem);
+  auto [store, reach, problem] = openPreferenceStore(dataDir);
   if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
-  // Answers from a stand-in memory store would tell support nothing true about the player's file.
-  if (dynamic_cast<MemoryPreferenceStore*>(store.get())) return 1;
+  // Answers from defaults in memory would tell support nothing true about the player's file; a
+  // file that cannot be written can still be read.
+  if (reach == StoreReach::None || (verb == "set" && reach != StoreReach::ReadWrite)) return 1;
 
   if (verb == "list") {
     for (const auto& [key, v] : store->all()) std::cout << key << '=' << v << '\n';

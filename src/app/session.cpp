@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "app/ad_commands.h"
-#include "backends/sqlite/sqlite_preference_store.h"
+#include "backends/sqlite/preference_file.h"
 #include "game/game_classes.h"
 
 namespace wl {
@@ -41,9 +41,9 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
   if (recording) {
     store = recordedProgress(*recording);
   } else {
-    std::string problem;
-    store = openPreferenceStore(o.dataDir.value_or(defaultDataDir()), problem);
-    if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
+    auto opened = openPreferenceStore(o.dataDir.value_or(defaultDataDir()));
+    if (!opened.problem.empty()) std::cerr << "wulin: " << opened.problem << '\n';
+    store = std::move(opened.store);
   }
   auto offlineAds = std::make_unique<ads::OfflineAds>();
   ads_ = offlineAds.get();

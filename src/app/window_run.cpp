@@ -6,7 +6,7 @@
 #include "app/ad_overlay.h"
 #include "app/frame_pacer.h"
 #include "backends/sdl/mixer_output.h"
-#include "backends/sqlite/sqlite_preference_store.h"
+#include "backends/sqlite/preference_file.h"
 
 namespace wl {
 

@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <map>
 
+#include "support/database.h"
+#include "support/file_permissions.h"
 #include "support/run_wulin.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +58,33 @@ TEST_F(PrefsCommand, ListPrintsEveryPairSortedByKey) {
   Outcome run = prefs({"list"});
   EXPECT_EQ(run.exit, 0);
   EXPECT_EQ(run.out, "a'b;c=-1\ncoins=125\nstage=4\n");
+}
+
+TEST_F(PrefsCommand, ListAndGetReadAFileThatCannotBeWritten) {
+  ASSERT_EQ(prefs({"set", "coins", "12"}).exit, 0);
+  fs::permissions(data_, fs::perms::owner_write, fs::perm_options::remove);
+  const std::string plainUser = test::withoutOverride();
+  Outcome list = test::runWulin({"prefs", "list", "--data-dir", data_.string()}, tmp_.path(), plainUser);
+  Outcome get = test::runWulin({"prefs", "get", "coins", "--data-dir", data_.string()}, tmp_.path(), plainUser);
+  Outcome set = test::runWulin({"prefs", "set", "coins", "13", "--data-dir", data_.string()}, tmp_.path(), plainUser);
+  fs::permissions(data_, fs::perms::owner_all);
+  EXPECT_EQ(list.exit, 0) << list.err;
+  EXPECT_EQ(list.out, "coins=12\n");
+  EXPECT_THAT(list.err, HasSubstr("cannot save progress in " + (data_ / "prefs.db").string()));
+  EXPECT_EQ(get.exit, 0);
+  EXPECT_EQ(get.out, "12\n");
+  EXPECT_EQ(set.exit, 1);
+  EXPECT_THAT(set.err, HasSubstr("cannot save progress"));
+  EXPECT_EQ(prefs({"get", "coins"}).out, "12\n");
+}
+
+TEST_F(PrefsCommand, SetOnAnotherProgramsFileKeepsItAsideAndSaysSo) {
+  test::makeDatabase(data_ / "prefs.db", "CREATE TABLE prefs(key TEXT, value TEXT)");
+  Outcome set = prefs({"set", "coins", "5"});
+  EXPECT_EQ(set.exit, 0);
+  EXPECT_THAT(set.err, HasSubstr("prefs.db is not ours"));
+  EXPECT_THAT(set.err, HasSubstr("prefs.db.foreign-1"));
+  EXPECT_EQ(prefs({"get", "coins"}).out, "5\n");
 }
 
 TEST_F(PrefsCommand, RejectsValuesThatAreNotInt32AndStoresNothing) {

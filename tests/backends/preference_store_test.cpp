@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +13,11 @@
 #include <map>
 #include <optional>
 
+#include "backends/sqlite/preference_file.h"
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/memory_preference_store.h"
+#include "support/database.h"
+#include "support/file_permissions.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -43,10 +47,10 @@ std::string junk(char seed) {
 }
 
 std::unique_ptr<PreferenceStore> openClean(const fs::path& dir) {
-  std::string problem;
-  auto store = openPreferenceStore(dir, problem);
-  EXPECT_EQ(problem, "");
-  return store;
+  auto opened = openPreferenceStore(dir);
+  EXPECT_EQ(opened.problem, "");
+  EXPECT_EQ(opened.reach, StoreReach::ReadWrite);
+  return std::move(opened.store);
 }
 
 bool inMemory(const PreferenceStore& s) { return dynamic_cast<const MemoryPreferenceStore*>(&s) != nullptr; }
@@ -148,8 +152,7 @@ TEST_F(SqlitePreferenceStoreTest, EveryWriteIsOnDiskWhenItReturns) {
   ASSERT_NE(child, -1);
   if (child == 0) {
     // Killed mid-session: no destructor, no close, no flush of anything still in the process.
-    std::string problem;
-    auto store = openPreferenceStore(dir_, problem);
+    auto store = openPreferenceStore(dir_).store;
     store->setInt("coins", 1);
     store->setInt("coins", 1234);
     store->setInt("stage", 3);
@@ -171,8 +174,7 @@ TEST_F(SqlitePreferenceStoreTest, ATransactionIsOnDiskWholeWhenItEndsAndNotAtAll
     pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-      std::string problem;
-      auto store = openPreferenceStore(dir_, problem);
+      auto store = openPreferenceStore(dir_).store;
       store->beginTransaction();
       store->setInt("coins", 2);
       store->setInt("stage", 3);
@@ -237,8 +239,7 @@ TEST_P(DamagedStoreTest, IsKeptAsideUntouchedAndAFreshOneTakesOver) {
   for (const char* suffix : {"", "-wal", "-shm"})
     if (fs::exists(fs::path(db_) += suffix)) before[suffix] = readFile(fs::path(db_) += suffix);
 
-  std::string problem;
-  auto store = openPreferenceStore(dir_, problem);
+  auto [store, reach, problem] = openPreferenceStore(dir_);
   const fs::path kept = fs::path(db_) += ".damaged-1";
   EXPECT_THAT(problem, HasSubstr(db_.string()));
   EXPECT_THAT(problem, HasSubstr(kept.string()));
@@ -263,8 +264,7 @@ TEST_F(SqlitePreferenceStoreTest, AnEarlierKeptCopyIsNeverReplaced) {
   writeFile(fs::path(db_) += ".damaged-1", "first");
   writeFile(fs::path(db_) += ".damaged-2-shm", "second's index");
   writeFile(db_, junk('z'));
-  std::string problem;
-  auto store = openPreferenceStore(dir_, problem);
+  auto [store, reach, problem] = openPreferenceStore(dir_);
   EXPECT_THAT(problem, HasSubstr(db_.string() + ".damaged-3"));
   EXPECT_EQ(readFile(fs::path(db_) += ".damaged-1"), "first");
   EXPECT_EQ(readFile(fs::path(db_) += ".damaged-2-shm"), "second's index");
@@ -305,8 +305,7 @@ protected:
 TEST_P(UnusableLocationTest, FallsBackToMemoryAndSaysSo) {
   const fs::path dir = GetParam().prepare(tmp_.path());
   std::vector<fs::path> entries(fs::recursive_directory_iterator(tmp_.path()), {});
-  std::string problem;
-  auto store = openPreferenceStore(dir, problem);
+  auto [store, reach, problem] = openPreferenceStore(dir);
   ASSERT_TRUE(store);
   EXPECT_TRUE(inMemory(*store));
   EXPECT_THAT(problem, HasSubstr(tmp_.path().string()));
@@ -321,6 +320,128 @@ TEST_P(UnusableLocationTest, FallsBackToMemoryAndSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Places, UnusableLocationTest, testing::ValuesIn(kUnusable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Sound databases that are not ours: kept aside as found, and a fresh store takes over.
+struct Foreign {
+  const char* name;
+  const char* sql;
+};
+void PrintTo(const Foreign& f, std::ostream* os) { *os << f.name; }
+
+const Foreign kForeign[] = {
+    {"PrefsTableOfAnotherShape", "CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('coins', '12')"},
+    {"OtherTablesOnly", "CREATE TABLE notes(x); INSERT INTO notes VALUES(1)"},
+    {"OurTableAndAnother", "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); CREATE TABLE extra(y)"},
+    {"OurTableUnderAnotherMark",
+     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL); PRAGMA application_id=1234"},
+};
+
+int applicationId(const fs::path& file) {
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s, nullptr);
+  const int id = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return id;
+}
+
+class ForeignStoreTest : public SqlitePreferenceStoreTest, public testing::WithParamInterface<Foreign> {};
+
+TEST_P(ForeignStoreTest, IsKeptAsideUntouchedAndAFreshOneTakesOver) {
+  test::makeDatabase(db_, GetParam().sql);
+  const std::string before = readFile(db_);
+  auto [store, reach, problem] = openPreferenceStore(dir_);
+  const fs::path kept = fs::path(db_) += ".foreign-1";
+  EXPECT_THAT(problem, HasSubstr(db_.string() + " is not ours"));
+  EXPECT_THAT(problem, HasSubstr(kept.string()));
+  EXPECT_EQ(readFile(kept), before);
+  ASSERT_EQ(reach, StoreReach::ReadWrite);
+  EXPECT_EQ(store->all(), Pairs{});
+  store->setInt("coins", 3);
+  EXPECT_EQ(store->getInt("coins", 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ForeignStoreTest, testing::ValuesIn(kForeign),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, OurFileFromBeforeTheMarkIsReadAndMarked) {
+  test::makeDatabase(db_, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+                    "INSERT INTO prefs VALUES('coins', 40)");
+  ASSERT_EQ(applicationId(db_), 0);
+  EXPECT_EQ(openClean(dir_)->all(), (Pairs{{"coins", 40}}));
+  EXPECT_NE(applicationId(db_), 0);
+  EXPECT_EQ(openClean(dir_)->all(), (Pairs{{"coins", 40}})) << "and known by the mark from then on";
+}
+
+// Files that can be read but not written: the game plays on from what they hold, and they stay as they are.
+struct ReadOnly {
+  const char* name;
+  bool crashed;  ///< the last session was killed, leaving its -wal and -shm
+  void (*lock)(const fs::path& dir, const fs::path& db);
+};
+void PrintTo(const ReadOnly& r, std::ostream* os) { *os << r.name; }
+
+void lockFolder(const fs::path& dir, const fs::path&) { fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove); }
+void lockFile(const fs::path&, const fs::path& db) { fs::permissions(db, fs::perms::owner_read); }
+
+const ReadOnly kReadOnly[] = {
+    {"Folder", false, lockFolder},
+    {"File", false, lockFile},
+    {"FileAfterACrash", true, lockFile},
+};
+
+class ReadOnlyStoreTest : public SqlitePreferenceStoreTest, public testing::WithParamInterface<ReadOnly> {
+protected:
+  ~ReadOnlyStoreTest() override { fs::permissions(dir_, fs::perms::owner_all); }
+  // The player's data: the file and its log, byte for byte (the -shm is an index SQLite may rebuild).
+  std::map<fs::path, std::string> data() {
+    std::map<fs::path, std::string> files;
+    for (auto& entry : fs::directory_iterator(dir_))
+      files[entry.path()] = entry.path().string().ends_with("-shm") ? "" : readFile(entry.path());
+    return files;
+  }
+};
+
+TEST_P(ReadOnlyStoreTest, IsReadAndPlayedOnWithoutAChange) {
+  const pid_t child = fork();
+  if (child == 0) {
+    auto store = openPreferenceStore(dir_).store;
+    store->setInt("coins", 70);
+    store->setInt("stage", 4);
+    if (GetParam().crashed) raise(SIGKILL);
+    store.reset();
+    _exit(0);
+  }
+  waitpid(child, nullptr, 0);
+  GetParam().lock(dir_, db_);
+  const auto before = data();
+
+  test::WithoutOverride plainUser;
+  auto [store, reach, problem] = openPreferenceStore(dir_);
+  EXPECT_EQ(reach, StoreReach::ReadOnly);
+  EXPECT_THAT(problem, HasSubstr("cannot save progress in " + db_.string()));
+  EXPECT_THAT(problem, Not(HasSubstr("\n")));
+  EXPECT_EQ(store->all(), (Pairs{{"coins", 70}, {"stage", 4}}));
+  store->setInt("coins", 71);
+  EXPECT_EQ(store->getInt("coins", 0), 71) << "the session goes on in memory";
+  EXPECT_TRUE(data() == before) << "the player's files changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadOnlyStoreTest, testing::ValuesIn(kReadOnly),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePreferenceStoreTest, AReadOnlyFolderWithoutAFilePlaysOnDefaults) {
+  fs::create_directories(dir_);
+  fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+  test::WithoutOverride plainUser;
+  auto [store, reach, problem] = openPreferenceStore(dir_);
+  EXPECT_EQ(reach, StoreReach::None);
+  EXPECT_THAT(problem, HasSubstr(db_.string()));
+  EXPECT_TRUE(fs::is_empty(dir_));
+  fs::permissions(dir_, fs::perms::owner_all);
+}
 
 // --- Where the data lives ------------------------------------------------------------------------------------
 

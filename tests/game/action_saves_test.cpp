@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "ads/ad_run.h"
-#include "backends/sqlite/sqlite_preference_store.h"
+#include "backends/sqlite/preference_file.h"
 #include "support/temp_dir.h"
 
 namespace wl::test {
@@ -60,10 +60,9 @@ const Action kActions[] = {
 class ActionSaves : public testing::TestWithParam<Action> {
 protected:
   std::unique_ptr<PreferenceStore> open() {
-    std::string problem;
-    auto store = openPreferenceStore(dir_.path() / "data", problem);
-    EXPECT_EQ(problem, "");
-    return store;
+    auto opened = openPreferenceStore(dir_.path() / "data");
+    EXPECT_EQ(opened.problem, "");
+    return std::move(opened.store);
   }
   /// Plays the action in a child killed after that many writes (0: never); the writes made when not killed.
   int playKilledAfter(int killAfter) {

@@ -34,10 +34,11 @@ inline std::string shellQuoted(const std::string& word) {
   return q + "'";
 }
 
-/// `scratch` holds the captured stderr while the command runs. The binary's error lines
-/// count as the test's own: unexpected ones fail it.
-inline Outcome runWulin(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  std::string command = shellQuoted(WULIN_BINARY);
+/// `scratch` holds the captured stderr while the command runs; `shellPrefix` goes before the
+/// command (a limit, a wrapper). The binary's error lines count as the test's own: unexpected ones fail it.
+inline Outcome runWulin(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        const std::string& shellPrefix = "") {
+  std::string command = shellPrefix + shellQuoted(WULIN_BINARY);
   for (const auto& a : args) command += " " + shellQuoted(a);
   const std::filesystem::path errFile = scratch / "stderr";
   command += " 2>" + shellQuoted(errFile.string()) + " </dev/null";

@@ -1,16 +1,12 @@
 #include "backends/sqlite/sqlite_preference_store.h"
 
-#include <pwd.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <array>
-#include <cstdlib>
+#include <cctype>
 #include <iostream>
 #include <limits>
-#include <system_error>
-
-#include "engine/memory_preference_store.h"
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -49,42 +45,53 @@ std::optional<int> readInt(sqlite3_stmt* s, int column) {
   return static_cast<int>(v);
 }
 
-std::unique_ptr<PreferenceStore> inMemory(std::string& problem, const std::string& what) {
-  problem = what + "; progress will not be saved this session";
-  return std::make_unique<MemoryPreferenceStore>();
+// Marks the files this store writes, so that a database of any other program is never taken for one.
+constexpr int kApplicationId = 0x57756c6e;  // "Wuln"
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
+
+enum class Origin { Ours, Unmarked, Foreign };
+
+// Ours by the mark; unmarked when it holds our table alone (written before the mark) or nothing
+// at all (new); anything else is another program's. `rc` tells a file that cannot be read.
+Origin originOf(sqlite3* db, int& rc) {
+  sqlite3_stmt* s = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &s, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(s);
+  const int id = rc == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW) return Origin::Foreign;
+  rc = SQLITE_OK;
+  if (id == kApplicationId) return Origin::Ours;
+  if (id != 0) return Origin::Foreign;
+  rc = sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_schema", -1, &s, nullptr);
+  bool ours = true;
+  auto text = [&s](int column) {
+    const unsigned char* t = sqlite3_column_text(s, column);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  };
+  while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+    const bool table = text(0) == "table" && text(1) == "prefs" && text(2) == kTableSql;
+    const bool index = text(0) == "index" && text(1) == "sqlite_autoindex_prefs_1";
+    ours = ours && (table || index);
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(s);
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  return ours ? Origin::Unmarked : Origin::Foreign;
 }
 
-fs::path withSuffix(fs::path p, const std::string& suffix) { return p += suffix; }
-
-// Renames the database and its -wal/-shm to the first "<file>.damaged-N" whose three names are all free,
-// so an earlier kept copy is never replaced. On failure puts back whatever was already moved.
-std::optional<fs::path> moveAside(const fs::path& file, std::error_code& ec) {
-  const std::array<std::string, 3> parts{"", "-wal", "-shm"};
-  auto exists = [](const fs::path& p) {
-    std::error_code e;
-    return fs::symlink_status(p, e).type() != fs::file_type::not_found;
-  };
-  for (int n = 1; n < 100000; ++n) {
-    const fs::path kept = withSuffix(file, ".damaged-" + std::to_string(n));
-    bool free = true;
-    for (const auto& part : parts) free = free && !exists(withSuffix(kept, part));
-    if (!free) continue;
-    std::vector<std::string> moved;
-    for (const auto& part : parts) {
-      const fs::path from = withSuffix(file, part);
-      if (!exists(from)) continue;
-      fs::rename(from, withSuffix(kept, part), ec);
-      if (ec) {
-        std::error_code ignored;
-        for (const auto& back : moved) fs::rename(withSuffix(kept, back), withSuffix(file, back), ignored);
-        return std::nullopt;
-      }
-      moved.push_back(part);
+// "file:" URI of a path, for opening it with URI parameters.
+std::string fileUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      static const char* hex = "0123456789ABCDEF";
+      uri += {'%', hex[c >> 4], hex[c & 15]};
     }
-    return kept;
   }
-  ec = std::make_error_code(std::errc::file_exists);
-  return std::nullopt;
+  return uri;
 }
 
 }  // namespace
@@ -116,6 +123,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
   };
   auto kindOf = [](int code) { return isDamage(code) ? Failure::Damaged : Failure::Unusable; };
   if (rc != SQLITE_OK) return fail(kindOf(rc));
+  // SQLite opens a file it may not write for reading alone, without a word.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    failure = Failure::Unusable;
+    why = "it cannot be written";
+    return nullptr;
+  }
   // Until the file has passed its checks, closing must not fold a -wal into it: a damaged copy is kept as found.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
   // Another wulin (the game and `wulin prefs`) may hold the lock for a moment.
@@ -134,10 +147,20 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
     return nullptr;
   }
 
-  rc = sqlite3_exec(db,
-                    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
-                    nullptr, nullptr, nullptr);
+  const Origin origin = originOf(db, rc);
+  if (rc != SQLITE_OK) return fail(kindOf(rc));
+  if (origin == Origin::Foreign) {
+    failure = Failure::Foreign;
+    why = "it is another program's database";
+    return nullptr;
+  }
+
+  const std::string setup = std::string("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") +
+                            (origin == Origin::Unmarked ? "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, "
+                                                          "value INTEGER NOT NULL); PRAGMA application_id=" +
+                                                              std::to_string(kApplicationId)
+                                                        : "");
+  rc = sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return fail(kindOf(rc));
 
   const std::array<std::pair<sqlite3_stmt**, const char*>, 3> statements{{
@@ -148,11 +171,40 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::open(const fs::pat
   }};
   for (auto [target, sql] : statements) {
     rc = sqlite3_prepare_v2(db, sql, -1, target, nullptr);
-    // A plain error here means a "prefs" table of another shape: some other program's file, not ours to write.
-    if (rc != SQLITE_OK) return fail(rc == SQLITE_ERROR ? Failure::Damaged : kindOf(rc));
+    // A plain error here means a marked file whose table was changed since: not ours to write any more.
+    if (rc != SQLITE_OK) return fail(rc == SQLITE_ERROR ? Failure::Foreign : kindOf(rc));
   }
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, static_cast<int*>(nullptr));
   return store;
+}
+
+std::optional<SqlitePreferenceStore::Pairs> SqlitePreferenceStore::readWithoutWriting(const fs::path& file) {
+  // With no -wal beside it the file holds everything and "immutable" reads it alone, creating nothing.
+  // A -wal left by a crash holds the last saves: reading it needs a -shm, which SQLite makes if it can.
+  std::error_code ec;
+  const bool log = fs::exists(fs::path(file) += "-wal", ec);
+  const std::vector<const char*> tries = log ? std::vector<const char*>{"", "&immutable=1"} : std::vector<const char*>{"&immutable=1"};
+  for (const char* extra : tries) {
+    sqlite3* db = nullptr;
+    const std::string uri = fileUri(file) + "?mode=ro" + extra;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    std::optional<Pairs> pairs;
+    if (rc == SQLITE_OK && originOf(db, rc) != Origin::Foreign && rc == SQLITE_OK) {
+      sqlite3_stmt* s = nullptr;
+      rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs ORDER BY key", -1, &s, nullptr);
+      pairs.emplace();
+      while (rc == SQLITE_OK && (rc = sqlite3_step(s)) == SQLITE_ROW) {
+        if (auto value = readInt(s, 1))
+          pairs->emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0)), *value);
+        rc = SQLITE_OK;
+      }
+      sqlite3_finalize(s);
+      if (rc != SQLITE_DONE) pairs.reset();
+    }
+    sqlite3_close(db);
+    if (pairs) return pairs;
+  }
+  return std::nullopt;
 }
 
 std::optional<int> SqlitePreferenceStore::lookup(const std::string& key) const {
@@ -213,8 +265,8 @@ bool SqlitePreferenceStore::exec(const char* sql, const std::string& action) {
   return false;
 }
 
-std::vector<std::pair<std::string, int>> SqlitePreferenceStore::all() const {
-  std::vector<std::pair<std::string, int>> pairs;
+SqlitePreferenceStore::Pairs SqlitePreferenceStore::all() const {
+  Pairs pairs;
   StatementUse use(list_);
   int rc;
   while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
@@ -233,41 +285,6 @@ void SqlitePreferenceStore::report(const std::string& action) const {
   if (reported_) return;
   reported_ = true;
   std::cerr << "wulin: could not " << action << " in " << file_.string() << ": " << sqlite3_errmsg(db_) << '\n';
-}
-
-std::unique_ptr<PreferenceStore> openPreferenceStore(const fs::path& dataDir, std::string& problem) {
-  problem.clear();
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (ec) return inMemory(problem, "cannot use the data folder " + dataDir.string() + " (" + ec.message() + ")");
-
-  const fs::path file = dataDir / "prefs.db";
-  SqlitePreferenceStore::Failure failure;
-  std::string why;
-  if (auto store = SqlitePreferenceStore::open(file, failure, why)) return store;
-  if (failure == SqlitePreferenceStore::Failure::Unusable)
-    return inMemory(problem, "cannot open the preferences file " + file.string() + " (" + why + ")");
-
-  const std::string damaged = "the preferences file " + file.string() + " is damaged (" + why + ")";
-  auto kept = moveAside(file, ec);
-  if (!kept) return inMemory(problem, damaged + " and could not be moved aside (" + ec.message() + ")");
-  const std::string head = damaged + "; kept it as " + kept->string();
-  if (auto store = SqlitePreferenceStore::open(file, failure, why)) {
-    problem = head + " and started a fresh one with default settings";
-    return store;
-  }
-  return inMemory(problem, head + ", but a fresh one could not be made (" + why + ")");
-}
-
-fs::path defaultDataDir() {
-  // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG convention asks.
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return fs::path(xdg) / "wulin";
-  const char* home = std::getenv("HOME");
-  if (!home || !*home) {
-    const passwd* user = getpwuid(getuid());
-    home = user ? user->pw_dir : "";
-  }
-  return fs::path(home) / ".local" / "share" / "wulin";
 }
 
 }  // namespace wl

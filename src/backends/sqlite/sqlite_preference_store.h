@@ -17,11 +17,17 @@ namespace wl {
 
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-  enum class Failure { Damaged, Unusable };
-  /// Opens the database at `file`, creating it when absent. On failure returns null and says whether the file
-  /// itself is damaged or merely could not be used, and why. A file that fails its checks is left as it was.
+  using Pairs = std::vector<std::pair<std::string, int>>;
+  /// Damaged: the file is broken. Foreign: a sound database, but not one of ours (another
+  /// program's, or a "prefs" table of another shape). Unusable: the place cannot be written.
+  enum class Failure { Damaged, Foreign, Unusable };
+  /// Opens the database at `file`, creating it when absent. On failure returns null and says what
+  /// is wrong and why. A file that fails its checks is left exactly as it was.
   static std::unique_ptr<SqlitePreferenceStore> open(const std::filesystem::path& file, Failure& failure,
                                                      std::string& why);
+  /// What our file at `file` holds, read without writing anything beside it (for a folder or file
+  /// that cannot be written); nullopt when it cannot be read or is not ours.
+  static std::optional<Pairs> readWithoutWriting(const std::filesystem::path& file);
   ~SqlitePreferenceStore() override;
   SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -29,7 +35,7 @@ public:
   int getInt(const std::string& key, int fallback) const override;
   bool hasKey(const std::string& key) const override;
   void setInt(const std::string& key, int value) override;
-  std::vector<std::pair<std::string, int>> all() const override;
+  Pairs all() const override;
   /// BEGIN IMMEDIATE ... COMMIT. After a write of the transaction fails, its later writes are
   /// not tried and it is rolled back: a transaction never commits in part.
   void beginTransaction() override;
@@ -37,7 +43,7 @@ public:
 
   /// Told of every commit: with committed false just before it (the writes it holds), with true
   /// once it is on disk. Shows from outside which writes a crash can no longer take away.
-  using CommitObserver = std::function<void(const std::vector<std::pair<std::string, int>>& writes, bool committed)>;
+  using CommitObserver = std::function<void(const Pairs& writes, bool committed)>;
   void observeCommits(CommitObserver observer) { observer_ = std::move(observer); }
 
 private:
@@ -55,17 +61,9 @@ private:
   sqlite3_stmt* list_ = nullptr;
   int depth_ = 0;           ///< nested transactions open
   bool writeFailed_ = false;  ///< a write or the BEGIN of the open transaction failed
-  std::vector<std::pair<std::string, int>> pending_;  ///< the open transaction's writes, for the observer
+  Pairs pending_;  ///< the open transaction's writes, for the observer
   CommitObserver observer_;
   mutable bool reported_ = false;
 };
-
-/// The store in `dataDir`/prefs.db, creating the folder if needed. When the file is damaged it is moved aside
-/// (with its -wal and -shm) and a fresh one started; when no file can be used at all the store lives in memory.
-/// Either way `problem` gets one line for the player, and is left empty when all went well.
-std::unique_ptr<PreferenceStore> openPreferenceStore(const std::filesystem::path& dataDir, std::string& problem);
-
-/// $XDG_DATA_HOME/wulin, else $HOME/.local/share/wulin.
-std::filesystem::path defaultDataDir();
 
 }  // namespace wl
