@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
 
 namespace wl {
@@ -49,7 +50,7 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   if (reach == StoreReach::None || (verb == "set" && reach != StoreReach::ReadWrite)) return 1;
 
   if (verb == "list") {
-    for (const auto& [key, v] : store->all()) std::cout << key << '=' << v << '\n';
+    for (const auto& [key, v] : store->all()) std::cout << listedKey(key) << '=' << v << '\n';
     return 0;
   }
   const std::string& key = args[1];

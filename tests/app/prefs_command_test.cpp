@@ -60,6 +60,20 @@ TEST_F(PrefsCommand, ListPrintsEveryPairSortedByKey) {
   EXPECT_EQ(run.out, "a'b;c=-1\ncoins=125\nstage=4\n");
 }
 
+TEST_F(PrefsCommand, ListQuotesTheKeysAReaderCouldMisread) {
+  const std::vector<std::pair<std::string, std::string>> keys = {
+      {"plain_key7", "plain_key7"}, {"a=b", "\"a=b\""}, {"two\nlines", "\"two\\nlines\""}, {"", "\"\""},
+      {"\"quoted", "\"\\\"quoted\""}, {"back\\slash", "\"back\\\\slash\""}, {"a b", "\"a b\""},
+      {"bell\x07", "\"bell\\x07\""}, {"修为", "修为"}};
+  std::string expected;
+  std::map<std::string, std::string> sorted(keys.begin(), keys.end());
+  for (const auto& [key, shown] : sorted) {
+    ASSERT_EQ(prefs({"set", key, "1"}).exit, 0) << key;
+    expected += shown + "=1\n";
+  }
+  EXPECT_EQ(prefs({"list"}).out, expected);
+}
+
 TEST_F(PrefsCommand, ListAndGetReadAFileThatCannotBeWritten) {
   ASSERT_EQ(prefs({"set", "coins", "12"}).exit, 0);
   fs::permissions(data_, fs::perms::owner_write, fs::perm_options::remove);
