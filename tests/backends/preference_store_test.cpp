@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -203,6 +205,40 @@ TEST_F(SqlitePreferenceStoreTest, TheObserverHearsOfEachCommitBeforeAndAfterIt) 
   { PreferenceTransaction none(store); }
   const Pairs one{{"coins", 1}}, two{{"coins", 2}, {"stage", 3}};
   EXPECT_EQ(heard, (std::vector<std::pair<Pairs, bool>>{{one, false}, {one, true}, {two, false}, {two, true}}));
+}
+
+TEST_F(SqlitePreferenceStoreTest, OnAFullDiskWritesWaitInMemoryAndGoWithTheNextCommitThatFits) {
+  const fs::path err = tmp_.path() / "stderr";
+  const pid_t child = fork();
+  if (child == 0) {
+    freopen(err.c_str(), "w", stderr);
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+    auto store = openPreferenceStore(dir_).store;
+    store->setInt("stage", 1);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit full{static_cast<rlim_t>(fs::file_size(fs::path(db_) += "-wal")), limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    store->setInt("coins", 500);
+    {
+      PreferenceTransaction purchase(*store);
+      store->setInt("coins", 0);
+      store->setInt("skill", 1);
+    }
+    const bool readBack = store->getInt("coins", -1) == 0 && store->getInt("skill", -1) == 1 &&
+                          store->all() == Pairs{{"coins", 0}, {"skill", 1}, {"stage", 1}};
+    setrlimit(RLIMIT_FSIZE, &limit);  // room again
+    store->setInt("stage", 2);
+    raise(SIGKILL);  // what the last commit wrote must be on disk without a clean close
+    _exit(readBack ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the values that could not be saved did not read back";
+  EXPECT_EQ(openClean(dir_)->all(), (Pairs{{"coins", 0}, {"skill", 1}, {"stage", 2}}));
+  const std::string said = readFile(err);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_THAT(said, HasSubstr("could not save in " + db_.string()));
 }
 
 // Ways a healthy file gets spoiled: by a failing disk, or by something else writing over it.

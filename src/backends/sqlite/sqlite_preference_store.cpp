@@ -6,6 +6,7 @@
 #include <cctype>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -208,6 +209,7 @@ std::optional<SqlitePreferenceStore::Pairs> SqlitePreferenceStore::readWithoutWr
 }
 
 std::optional<int> SqlitePreferenceStore::lookup(const std::string& key) const {
+  if (auto it = unsaved_.find(key); it != unsaved_.end()) return it->second;
   StatementUse use(select_);
   bindKey(select_, key);
   int rc = sqlite3_step(select_);
@@ -221,20 +223,24 @@ int SqlitePreferenceStore::getInt(const std::string& key, int fallback) const { 
 bool SqlitePreferenceStore::hasKey(const std::string& key) const { return lookup(key).has_value(); }
 
 void SqlitePreferenceStore::setInt(const std::string& key, int value) {
-  if (depth_ > 0 && writeFailed_) return;
-  if (depth_ == 0) pending_.clear();
-  if (observer_) pending_.emplace_back(key, value);
-  if (depth_ == 0 && observer_) observer_(pending_, false);
-  StatementUse use(upsert_);
-  bindKey(upsert_, key);
-  sqlite3_bind_int(upsert_, 2, value);
-  // Outside an explicit transaction the step is the commit, synced to disk before it returns.
-  if (sqlite3_step(upsert_) != SQLITE_DONE) {
+  // A write of its own is a transaction of one, so it carries what earlier commits could not save.
+  const PreferenceTransaction own(*this);
+  write(key, value);
+}
+
+void SqlitePreferenceStore::write(const std::string& key, int value) {
+  pending_.emplace_back(key, value);
+  if (!writeFailed_) {
+    StatementUse use(upsert_);
+    bindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, value);
+    if (sqlite3_step(upsert_) == SQLITE_DONE) return;
     report("save '" + key + "'");
-    writeFailed_ = depth_ > 0;
-    return;
+    writeFailed_ = true;
   }
-  if (depth_ == 0 && observer_) observer_(pending_, true);
+  // SQLite may have rolled the transaction back already (a full disk does): from now on its
+  // writes are read from memory, and tried again with the next commit.
+  for (const auto& [k, v] : pending_) unsaved_[k] = v;
 }
 
 void SqlitePreferenceStore::beginTransaction() {
@@ -242,21 +248,26 @@ void SqlitePreferenceStore::beginTransaction() {
   pending_.clear();
   // IMMEDIATE takes the write lock now, so no other writer can make the commit fail later.
   writeFailed_ = !exec("BEGIN IMMEDIATE", "start saving");
+  // What earlier commits could not save goes first: the file never holds a later action without an earlier one.
+  const auto earlier = unsaved_;
+  for (const auto& [key, value] : earlier) write(key, value);
 }
 
 void SqlitePreferenceStore::endTransaction() {
   if (depth_ == 0 || --depth_ > 0) return;
-  if (writeFailed_) {
-    // SQLite may have rolled back already (a full disk does); if not, nothing of it may stay.
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    writeFailed_ = false;
-    return;
-  }
   const bool tell = observer_ && !pending_.empty();
-  if (tell) observer_(pending_, false);
-  const bool committed = exec("COMMIT", "save");
-  if (!committed && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (committed && tell) observer_(pending_, true);
+  if (!writeFailed_ && tell) observer_(pending_, false);
+  const bool committed = !writeFailed_ && exec("COMMIT", "save");
+  if (committed) {
+    unsaved_.clear();
+    if (tell) observer_(pending_, true);
+  } else {
+    // Nothing of it may stay half done in the file; it all waits in memory for the next commit.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : pending_) unsaved_[key] = value;
+  }
+  pending_.clear();
+  writeFailed_ = false;
 }
 
 bool SqlitePreferenceStore::exec(const char* sql, const std::string& action) {
@@ -266,17 +277,18 @@ bool SqlitePreferenceStore::exec(const char* sql, const std::string& action) {
 }
 
 SqlitePreferenceStore::Pairs SqlitePreferenceStore::all() const {
-  Pairs pairs;
+  std::map<std::string, int> pairs;
   StatementUse use(list_);
   int rc;
   while ((rc = sqlite3_step(list_)) == SQLITE_ROW) {
     if (auto value = readInt(list_, 1)) {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(list_, 0));
-      pairs.emplace_back(std::string(text, sqlite3_column_bytes(list_, 0)), *value);
+      pairs.emplace(std::string(text, sqlite3_column_bytes(list_, 0)), *value);
     }
   }
   if (rc != SQLITE_DONE) report("list the preferences");
-  return pairs;
+  for (const auto& [key, value] : unsaved_) pairs[key] = value;
+  return {pairs.begin(), pairs.end()};
 }
 
 // The game cannot stop for a failed save, so it is said out loud rather than thrown; once, as a
@@ -284,7 +296,8 @@ SqlitePreferenceStore::Pairs SqlitePreferenceStore::all() const {
 void SqlitePreferenceStore::report(const std::string& action) const {
   if (reported_) return;
   reported_ = true;
-  std::cerr << "wulin: could not " << action << " in " << file_.string() << ": " << sqlite3_errmsg(db_) << '\n';
+  std::cerr << "wulin: could not " << action << " in " << file_.string() << ": " << sqlite3_errmsg(db_)
+            << "; the game goes on, and what is not saved is tried again with the next save\n";
 }
 
 }  // namespace wl

@@ -2,6 +2,7 @@
 // The player's preferences on disk: one SQLite file in WAL mode, each write or transaction one commit.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,10 @@ public:
   bool hasKey(const std::string& key) const override;
   void setInt(const std::string& key, int value) override;
   Pairs all() const override;
-  /// BEGIN IMMEDIATE ... COMMIT. After a write of the transaction fails, its later writes are
-  /// not tried and it is rolled back: a transaction never commits in part.
+  /// BEGIN IMMEDIATE ... COMMIT; a write of its own is a transaction too. After a write of the
+  /// transaction fails, its later writes are not tried and it is rolled back: a transaction never
+  /// commits in part. What a failed transaction held is read from memory from then on and
+  /// written again with the next commit, so the file always holds whole actions, in order.
   void beginTransaction() override;
   void endTransaction() override;
 
@@ -50,6 +53,8 @@ private:
   SqlitePreferenceStore(sqlite3* db, std::filesystem::path file);
   /// The value under `key`; a row someone edited into a non-integer or out of range counts as absent.
   std::optional<int> lookup(const std::string& key) const;
+  /// One write inside the open transaction.
+  void write(const std::string& key, int value);
   /// Runs one statement of SQL; false (after a report) when it fails.
   bool exec(const char* sql, const std::string& action);
   void report(const std::string& action) const;
@@ -61,7 +66,8 @@ private:
   sqlite3_stmt* list_ = nullptr;
   int depth_ = 0;           ///< nested transactions open
   bool writeFailed_ = false;  ///< a write or the BEGIN of the open transaction failed
-  Pairs pending_;  ///< the open transaction's writes, for the observer
+  Pairs pending_;  ///< the open transaction's writes
+  std::map<std::string, int> unsaved_;  ///< writes whose commit failed, newest value per key
   CommitObserver observer_;
   mutable bool reported_ = false;
 };
