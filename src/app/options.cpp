@@ -13,7 +13,7 @@ namespace {
 const char* kUsage =
     "usage: wulin [--headless] [--scene NAME] [--seed S] [--data-dir DIR] [--frames N]\n"
     "             [--script FILE] [--dump] [--autoplay [--battles N]]\n"
-    "             [--ads fill|empty] [--assets DIR]\n"
+    "             [--ads fill|empty] [--assets DIR] [--log-saves]\n"
     "             [--media DIR] [--screenshot FILE] [--fullscreen] [--window WxH] [--unpaced]\n"
     "             [--record FILE] | --replay FILE\n"
     "       wulin --headless --balance --levels A-B --runs N [--build none|arrows|full] [--out DIR] [--jobs N]\n"
@@ -52,6 +52,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
       o.headless = true;
     } else if (a == "--dump") {
       o.dump = true;
+    } else if (a == "--log-saves") {
+      o.logSaves = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--fullscreen") {

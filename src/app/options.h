@@ -16,6 +16,7 @@ struct Options {
   std::optional<std::filesystem::path> dataDir, assets, script;
   std::optional<long> frames;
   bool dump = false;
+  bool logSaves = false;  ///< each commit of saved progress written on stderr (--log-saves)
   bool autoplay = false;
   std::optional<int> battles;
   std::optional<float> adsFillRate;  ///< --ads fill (1) or empty (0)

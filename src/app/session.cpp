@@ -4,14 +4,25 @@
 #include <iostream>
 
 #include "app/ad_commands.h"
+#include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
+#include "backends/sqlite/sqlite_preference_store.h"
 #include "game/game_classes.h"
 
 namespace wl {
 
 namespace {
 constexpr long kAutoplayFrameLimit = 60L * 60 * 10;
+
+// "saving K=V ..." just before a commit, "saved" once it is on disk: whatever kills the game
+// after a "saved" line cannot take those values away.
+void logCommit(const SqlitePreferenceStore::Pairs& writes, bool committed) {
+  std::string line = committed ? "wulin: saved" : "wulin: saving";
+  if (!committed)
+    for (const auto& [key, value] : writes) line += " " + listedKey(key) + "=" + std::to_string(value);
+  std::cerr << line + "\n" << std::flush;  // one write, so a kill cannot cut a line in two
 }
+}  // namespace
 
 int runGuarded(const std::function<int()>& run) {
   try {
@@ -44,6 +55,7 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
     auto opened = openPreferenceStore(o.dataDir.value_or(defaultDataDir()));
     if (!opened.problem.empty()) std::cerr << "wulin: " << opened.problem << '\n';
     store = std::move(opened.store);
+    if (auto* file = dynamic_cast<SqlitePreferenceStore*>(store.get()); file && o.logSaves) file->observeCommits(logCommit);
   }
   auto offlineAds = std::make_unique<ads::OfflineAds>();
   ads_ = offlineAds.get();

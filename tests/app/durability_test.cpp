@@ -1,0 +1,240 @@
+// Saved progress survives being killed at any moment: the real binary saving through the real
+// store is killed with SIGKILL over and over (at random times, and right as it commits). After
+// each kill the store opens cleanly, holds every write the game reported committed, and holds
+// each commit whole or not at all, so no player action is half applied.
+// WULIN_DURABILITY_SECONDS sets how long each test kills (default 5 s).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "backends/sqlite/preference_file.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace wl::test {
+namespace {
+
+using Values = std::map<std::string, int>;
+using Clock = std::chrono::steady_clock;
+
+Clock::duration budget() {
+  const char* s = std::getenv("WULIN_DURABILITY_SECONDS");
+  return std::chrono::milliseconds(static_cast<long>(1000 * (s ? std::atof(s) : 5.0)));
+}
+
+// A child running the game binary, its stderr read line by line.
+class Child {
+public:
+  explicit Child(const std::vector<std::string>& args) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<char*> argv{const_cast<char*>(WULIN_BINARY)};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, WULIN_BINARY, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out_ = fds[0];
+  }
+  ~Child() {
+    if (pid_ > 0 && !status_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  /// The next whole line, waiting until `deadline`; nullopt at the deadline or when the child is gone.
+  std::optional<std::string> line(Clock::time_point deadline) {
+    for (;;) {
+      if (auto end = buffer_.find('\n'); end != std::string::npos) {
+        std::string l = buffer_.substr(0, end);
+        buffer_.erase(0, end + 1);
+        return l;
+      }
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      if (left <= 0 || closed_) return std::nullopt;
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left)) <= 0) continue;
+      char chunk[4096];
+      const ssize_t n = read(out_, chunk, sizeof chunk);
+      if (n <= 0) closed_ = true;
+      else buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+  /// SIGKILL, then the lines it had written before (a cut last line is dropped).
+  std::vector<std::string> killAndDrain() {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = status;
+    std::vector<std::string> rest;
+    while (auto l = line(Clock::now() + std::chrono::seconds(5))) rest.push_back(*l);
+    return rest;
+  }
+  /// True when it ended before the kill, by itself.
+  bool endedByItself() const { return status_ && !(WIFSIGNALED(*status_) && WTERMSIG(*status_) == SIGKILL); }
+  int status() const { return status_.value_or(-1); }
+
+private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string buffer_;
+  bool closed_ = false;
+  std::optional<int> status_;
+};
+
+// "wulin: saving k=v k=v" then "wulin: saved": what the game says of its commits.
+struct SaveLog {
+  Values committed;                ///< every write reported committed so far, newest value per key
+  std::optional<Values> inFlight;  ///< the commit begun but not yet reported done
+  long commits = 0, writes = 0;
+
+  /// Takes one line; true when it begins a commit.
+  bool take(const std::string& line) {
+    const std::string saving = "wulin: saving ", saved = "wulin: saved";
+    if (line.rfind(saving, 0) == 0) {
+      Values group;
+      std::istringstream words(line.substr(saving.size()));
+      for (std::string w; words >> w;) group[w.substr(0, w.find('='))] = std::stoi(w.substr(w.find('=') + 1));
+      inFlight = group;
+      return true;
+    }
+    if (line == saved && inFlight) {
+      for (const auto& [k, v] : *inFlight) committed[k] = v;
+      ++commits;
+      writes += static_cast<long>(inFlight->size());
+      inFlight.reset();
+    }
+    return false;
+  }
+};
+
+Values storeAt(const fs::path& dir, std::string& problem) {
+  auto opened = openPreferenceStore(dir);
+  problem = opened.problem;
+  const auto pairs = opened.store->all();
+  return {pairs.begin(), pairs.end()};
+}
+
+Values with(Values base, const Values& more) {
+  for (const auto& [k, v] : more) base[k] = v;
+  return base;
+}
+
+TEST(Durability, AWholeGameKilledAtAnyMomentKeepsEveryCommittedWriteAndNoHalfAction) {
+  TempDir tmp;
+  const fs::path data = tmp.path() / "data";
+  std::mt19937 random(20240611);
+  SaveLog log;
+  long kills = 0, killsInACommit = 0, selfEnds = 0;
+  const auto stop = Clock::now() + budget();
+  while (Clock::now() < stop) {
+    Child child({"--headless", "--autoplay", "--battles", "100000", "--log-saves", "--seed",
+                 std::to_string(random() % 1000), "--data-dir", data.string()});
+    ASSERT_TRUE(child.started());
+    // Half of the kills come at a random moment, half right as one of the first commits begins.
+    const bool atACommit = random() % 2 == 0;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(atACommit ? 3000 : random() % 80);
+    int commitsToSee = 1 + static_cast<int>(random() % 10);
+    while (auto line = child.line(deadline)) {
+      if (log.take(*line) && atACommit && --commitsToSee == 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 800));
+        break;
+      }
+    }
+    for (const auto& line : child.killAndDrain()) log.take(line);
+    ++kills;
+    if (child.endedByItself()) {
+      ++selfEnds;
+      ADD_FAILURE() << "the game ended before it was killed, status " << child.status();
+    }
+    if (log.inFlight) ++killsInACommit;
+
+    std::string problem;
+    const Values stored = storeAt(data, problem);
+    ASSERT_EQ(problem, "") << "after kill " << kills;
+    const bool withoutLast = stored == log.committed;
+    const bool withLast = log.inFlight && stored == with(log.committed, *log.inFlight);
+    ASSERT_TRUE(withoutLast || withLast) << "after kill " << kills << ": the store holds part of a commit, or lost one";
+    if (withLast) log.take("wulin: saved");
+    log.inFlight.reset();
+    // The hub's hearts: one, one per level of the first skill, one per video heart.
+    auto at = [&stored](const char* key, int fallback) { return stored.contains(key) ? stored.at(key) : fallback; };
+    ASSERT_EQ(at("role_max_hp", 1), 1 + at("role_skill_lv0", 0) + at("hp_free_add", 0)) << "after kill " << kills;
+  }
+  std::cout << "durability: " << kills << " kills (" << killsInACommit << " while a commit was under way), "
+            << log.commits << " commits with " << log.writes << " writes checked\n";
+  RecordProperty("kills", static_cast<int>(kills));
+  RecordProperty("committed_writes", static_cast<int>(log.writes));
+  EXPECT_GE(kills, 10);
+  EXPECT_GE(log.commits, 10) << "the game got far enough to save";
+  EXPECT_EQ(selfEnds, 0);
+}
+
+TEST(Durability, PrefsSetKilledAtAnyMomentKeepsEveryValueItReportedSaved) {
+  TempDir tmp;
+  const fs::path data = tmp.path() / "data";
+  std::mt19937 random(7);
+  Values confirmed;
+  long kills = 0, confirmedWrites = 0;
+  const auto stop = Clock::now() + budget();
+  for (int i = 0; Clock::now() < stop; ++i) {
+    const std::string key = "key" + std::to_string(i % 7);
+    const int value = i;
+    Child child({"prefs", "set", key, std::to_string(value), "--data-dir", data.string()});
+    ASSERT_TRUE(child.started());
+    // Most runs are killed somewhere in their short life; every fourth is left to finish.
+    if (i % 4 == 0) {
+      while (child.line(Clock::now() + std::chrono::seconds(10))) {
+      }
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(random() % 30000));
+    }
+    child.killAndDrain();
+    const bool saved = child.endedByItself() && WIFEXITED(child.status()) && WEXITSTATUS(child.status()) == 0;
+    if (!child.endedByItself()) ++kills;
+    std::string problem;
+    const Values stored = storeAt(data, problem);
+    ASSERT_EQ(problem, "") << "after run " << i;
+    if (saved) {
+      confirmed[key] = value;
+      ++confirmedWrites;
+    }
+    for (const auto& [k, v] : confirmed) {
+      // A later run of the same key that was killed may or may not have got its value in.
+      const bool later = stored.contains(k) && stored.at(k) >= v && stored.at(k) % 7 == v % 7;
+      ASSERT_TRUE(later) << k << " lost its saved value " << v << " after run " << i;
+    }
+    if (stored.contains(key)) confirmed[key] = stored.at(key);
+  }
+  std::cout << "durability: prefs set killed " << kills << " times, " << confirmedWrites << " confirmed writes checked\n";
+  EXPECT_GE(kills, 10);
+  EXPECT_GE(confirmedWrites, 10);
+}
+
+}  // namespace
+}  // namespace wl::test
