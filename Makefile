@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 
-.PHONY: setup configure build run test test-sanitize bench clean setup-web web test-web serve-web web-figures
+.PHONY: setup configure build run test test-sanitize bench screenshots clean setup-web web test-web serve-web web-figures
 
 setup:
 	@scripts/setup.sh
@@ -27,6 +27,10 @@ test: build
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
+
+# The README's pictures of every scene, taken by the game itself in its window under Xvfb.
+screenshots: build
+	scripts/screenshots.sh $(BUILD) docs
 
 bench: build
 	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log

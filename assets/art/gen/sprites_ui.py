@@ -291,6 +291,12 @@ def flash(w, h):
     return doc(w, h, f'<rect width="{f(w)}" height="{f(h)}" fill="url(#v)"/>', defs)
 
 
+def dim(w, h):
+    """The veil behind a panel that holds the game still: ink over the field, deeper at the edges."""
+    defs = radial("d", [(0, INK, 0.5), (0.7, INK, 0.62), (1, INK, 0.8)], r="75%")
+    return doc(w, h, f'<rect width="{f(w)}" height="{f(h)}" fill="url(#d)"/>', defs)
+
+
 # ---- joystick --------------------------------------------------------------------------------
 
 def joystick_bg(w, h):
@@ -485,6 +491,7 @@ SPRITES = {
     "ui_skill_sel": skill_sel,
     "ui_skill_lock": lock,
     "ui_flash": flash,
+    "ui_dim": dim,
     "joystick_bg": joystick_bg,
     "joystick_knob": joystick_knob,
     "ui_end10": lambda w, h: end_banner(w, h, True),
