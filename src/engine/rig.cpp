@@ -72,7 +72,8 @@ struct Sample {
 };
 
 Sample locate(const std::vector<Key>& keys, float time) {
-  if (time <= keys.front().t) return {&keys.front(), &keys.front(), 0};
+  // Written so that a time that is not a number holds the first key too, instead of running past the last.
+  if (!(time > keys.front().t)) return {&keys.front(), &keys.front(), 0};
   if (time >= keys.back().t) return {&keys.back(), &keys.back(), 0};
   auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.t; });
   const Key& b = *next;

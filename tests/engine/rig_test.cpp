@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/draw_list.h"
@@ -51,6 +52,13 @@ TEST(Rig, KeysInterpolateByTheirEasingAndHoldOutsideThem) {
     ASSERT_EQ(pose.size(), 1u);
     EXPECT_NEAR(degreesOf(pose[0].transform), m.degrees, 1e-3) << "at t=" << m.t;
   }
+}
+
+TEST(Rig, ATimeThatIsNotANumberHoldsTheFirstKey) {
+  const SkeletonDesc sk = rig(kEasings);
+  const auto pose = poseSkeleton(sk, &sk.animations.at("a"), std::numeric_limits<float>::quiet_NaN());
+  ASSERT_EQ(pose.size(), 1u);
+  EXPECT_NEAR(degreesOf(pose[0].transform), 0, 1e-3);
 }
 
 TEST(Rig, BonesCarryTheirChildrenAndSlotsSitInTheirBonesSpace) {
