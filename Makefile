@@ -2,8 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
+FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench screenshots clean setup-web web test-web serve-web web-figures
+.PHONY: setup configure build run test test-sanitize bench screenshots fuzz clean setup-web web test-web serve-web web-figures
 
 setup:
 	@scripts/setup.sh
@@ -32,6 +33,15 @@ test-sanitize:
 screenshots: build
 	scripts/screenshots.sh $(BUILD) docs
 
+# Every fuzz target, built with clang, libFuzzer and the sanitizers in build-fuzz/, run for
+# FUZZ_SECONDS each (all at once); see scripts/fuzz.sh.
+fuzz:
+	@scripts/setup.sh --fuzz
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DWULIN_FUZZ=ON \
+	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
 bench: build
 	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log
 
@@ -59,4 +69,4 @@ serve-web:
 	node scripts/serve-web.mjs build-web --host $(WEB_HOST) --port $(WEB_PORT)
 
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-web build-fuzz

@@ -3,10 +3,13 @@
 #   scripts/setup.sh          the native build and its tests
 #   scripts/setup.sh --web    also the browser build: emscripten, the Debian source packages of its
 #                             libraries (a deb-src entry beside the existing one), and the browser tests
+#   scripts/setup.sh --fuzz   also clang with libFuzzer for `make fuzz`
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=false
+fuzz=false
 [ "${1:-}" = "--web" ] && web=true
+[ "${1:-}" = "--fuzz" ] && fuzz=true
 
 packages=(
   build-essential cmake pkg-config
@@ -21,6 +24,8 @@ packages=(
 # dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, librsvg2-bin for the page's icons,
 # chromium for the browser tests.
 $web && packages+=(emscripten dpkg-dev tcl chromium librsvg2-bin)
+# libclang-rt-dev holds libFuzzer and the sanitizers' runtimes, llvm the symbolizer of their reports.
+$fuzz && packages+=(clang libclang-rt-dev llvm)
 # node and npm may come from another package of the same names; either serves.
 $web && ! command -v node > /dev/null && packages+=(nodejs)
 $web && ! command -v npm > /dev/null && packages+=(npm)

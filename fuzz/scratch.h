@@ -1,0 +1,65 @@
+#pragma once
+// What the fuzz targets share: a scratch folder (in memory where the system has one), a copy of
+// the game's assets made of links in which a target puts the one file it fuzzes, and quiet logs.
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "engine/log.h"
+
+namespace wl::fuzz {
+
+class ScratchFolder {
+public:
+  ScratchFolder() {
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "wulin-fuzz-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+  /// Writes `relative` (creating its folders) with the bytes, replacing what was there.
+  void put(const std::string& relative, const std::uint8_t* data, std::size_t size) const {
+    const auto file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+
+private:
+  std::filesystem::path path_;
+};
+
+/// The real assets as links, so that any file put in beside them is read with everything it names.
+class ScratchAssets : public ScratchFolder {
+public:
+  ScratchAssets() {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::recursive_directory_iterator(WULIN_ASSETS)) {
+      const auto here = path() / fs::relative(entry.path(), WULIN_ASSETS);
+      if (entry.is_directory()) fs::create_directories(here);
+      else fs::create_symlink(entry.path(), here);
+    }
+  }
+};
+
+/// The game's log and its own messages on stderr would only slow the fuzzer down.
+inline void quiet() {
+  static const bool done = [] {
+    setLogSink([](LogLevel, const std::string&) {});
+    std::cerr.rdbuf(nullptr);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace wl::fuzz
