@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench screenshots fuzz clean setup-web web test-web serve-web web-figures
+.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web test-web serve-web web-figures
 
 setup:
 	@scripts/setup.sh
@@ -41,6 +41,11 @@ fuzz:
 	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	@scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+# A hundred autoplay battles in one process under the sanitizers; see soak/soak.cpp.
+soak:
+	@$(MAKE) --no-print-directory build BUILD=build-asan SANITIZE=ON
+	build-asan/wulin_soak --battles 100
 
 bench: build
 	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log

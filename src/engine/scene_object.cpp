@@ -11,8 +11,10 @@ namespace {
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 }
 
-SceneObject::SceneObject(std::string name, std::string tag) : name_(std::move(name)), tag_(std::move(tag)), id_(0) {}
-SceneObject::~SceneObject() = default;
+SceneObject::SceneObject(std::string name, std::string tag) : name_(std::move(name)), tag_(std::move(tag)), id_(0) {
+  ++live_;
+}
+SceneObject::~SceneObject() { --live_; }
 
 void SceneObject::refreshActivity() const {
   activeInHierarchy_ = active_ && (!parent_ || parent_->activeInHierarchy());

@@ -51,6 +51,8 @@ public:
   const std::string& tag() const { return tag_; }
   /// Unique in the run; the dump's "id".
   int id() const { return id_; }
+  /// Objects alive in the process, in a scene or not: what a leak of objects would make grow.
+  static long liveCount() { return live_; }
 
   bool activeSelf() const { return active_; }
   /// Active and every parent active: only such objects get fixed steps and trigger reports.
@@ -104,6 +106,7 @@ public:
 private:
   friend class Engine;
   friend class ObjectBuilder;
+  static inline long live_ = 0;
   friend class PhysicsSystem;
   /// The world transform, computed from the parent's on first use after a change.
   struct World {
