@@ -1,6 +1,7 @@
 #include "engine/rig.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace wl {
@@ -23,6 +24,21 @@ Rgba readColor(const Json& j) {
   return *c;
 }
 
+// The number under `key` (`fallback` when it is absent and there is one); a number out of the
+// type's range is an error naming `where` and the key.
+float number(const Json& j, const char* key, std::optional<float> fallback, const std::string& where) {
+  const std::string at = (where.empty() ? "" : where + ": ") + key;
+  if (!j.contains(key)) {
+    if (fallback) return *fallback;
+    throw std::invalid_argument(at + ": missing");
+  }
+  try {
+    return codec::floatOf(j[key]);
+  } catch (const std::invalid_argument& e) {
+    throw std::invalid_argument(at + ": " + e.what());
+  }
+}
+
 enum class Value { Number, Offset, Factor, Color, Sprite };
 
 std::vector<Key> readKeys(const Json& list, Value kind, const std::string& what,
@@ -31,12 +47,12 @@ std::vector<Key> readKeys(const Json& list, Value kind, const std::string& what,
   std::vector<Key> keys;
   for (auto& j : list) {
     Key k;
-    k.t = j.at("t").get<float>();
+    k.t = number(j, "t", std::nullopt, what);
     k.ease = readEase(j);
     switch (kind) {
-      case Value::Number: k.x = j.at("v").get<float>(); break;
-      case Value::Offset: k.x = j.value("x", 0.f); k.y = j.value("y", 0.f); break;
-      case Value::Factor: k.x = j.value("x", 1.f); k.y = j.value("y", 1.f); break;
+      case Value::Number: k.x = number(j, "v", std::nullopt, what); break;
+      case Value::Offset: k.x = number(j, "x", 0.f, what); k.y = number(j, "y", 0.f, what); break;
+      case Value::Factor: k.x = number(j, "x", 1.f, what); k.y = number(j, "y", 1.f, what); break;
       case Value::Color: k.color = readColor(j.at("v")); break;
       case Value::Sprite:
         k.sprite = j.at("v").get<std::string>();
@@ -56,12 +72,12 @@ template <class T> int indexOf(const std::vector<T>& list, const std::string& na
   return -1;
 }
 
-void readTransform(const Json& j, float& x, float& y, float& rotation, float& sx, float& sy) {
-  x = j.value("x", 0.f);
-  y = j.value("y", 0.f);
-  rotation = j.value("rotation", 0.f);
-  sx = j.value("sx", 1.f);
-  sy = j.value("sy", 1.f);
+void readTransform(const Json& j, const std::string& what, float& x, float& y, float& rotation, float& sx, float& sy) {
+  x = number(j, "x", 0.f, what);
+  y = number(j, "y", 0.f, what);
+  rotation = number(j, "rotation", 0.f, what);
+  sx = number(j, "sx", 1.f, what);
+  sy = number(j, "sy", 1.f, what);
 }
 
 /// The segment of `keys` that holds `time`, as the key before it and the eased share.
@@ -111,7 +127,7 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
       if (bone.parent < 0)
         throw std::invalid_argument("bone '" + bone.name + "': its parent must be listed before it");
     }
-    readTransform(b, bone.x, bone.y, bone.rotation, bone.sx, bone.sy);
+    readTransform(b, "bone '" + bone.name + "'", bone.x, bone.y, bone.rotation, bone.sx, bone.sy);
     sk.bones.push_back(std::move(bone));
   }
   for (auto& s : slots) {
@@ -122,7 +138,7 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
     if (slot.bone < 0) throw std::invalid_argument(what + ": no bone '" + s["bone"].get<std::string>() + "'");
     slot.sprite = s.value("sprite", "");
     if (!slot.sprite.empty() && !spriteExists(slot.sprite)) throw std::invalid_argument(what + ": no sprite named '" + slot.sprite + "'");
-    readTransform(s, slot.x, slot.y, slot.rotation, slot.sx, slot.sy);
+    readTransform(s, what, slot.x, slot.y, slot.rotation, slot.sx, slot.sy);
     if (s.contains("color")) slot.color = readColor(s["color"]);
     sk.slots.push_back(std::move(slot));
   }
@@ -137,8 +153,14 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
     const std::string what = "animation '" + name + "'";
     AnimationDesc anim;
     try {
-      anim.duration = a.at("duration").get<float>();
-      anim.repeat = a.value("repeat", 0);
+      anim.duration = number(a, "duration", std::nullopt, "");
+      if (a.contains("repeat")) {
+        try {
+          anim.repeat = codec::intOf(a["repeat"]);
+        } catch (const std::invalid_argument& e) {
+          throw std::invalid_argument(std::string("repeat: ") + e.what());
+        }
+      }
       if (!(anim.duration > 0) || anim.repeat < 0) throw std::invalid_argument("duration must be positive, repeat at least 0");
       const Json boneLines = a.value("bones", Json::object()), slotLines = a.value("slots", Json::object());
       for (auto& [bone, lines] : boneLines.items()) {

@@ -121,6 +121,13 @@ const BadRig kBadRigs[] = {
     {"unsorted keys", R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
       "animations": {"x": {"duration": 1, "bones": {"a": {"rotate": [{"t": 0.5, "v": 1}, {"t": 0.1, "v": 2}]}}}}})",
      "keys must be sorted by t"},
+    {"play count beyond int", R"({"animations": {"x": {"duration": 1, "repeat": 1e300}}})",
+     "animation 'x': repeat: expected an integer"},
+    {"bone place beyond float", R"({"bones": [{"name": "a", "x": 1e300}], "slots": [{"name": "s", "bone": "a"}], "animations": {}})",
+     "bone 'a': x: 1e+300 is out of range"},
+    {"key time beyond float", R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}],
+      "animations": {"x": {"duration": 1, "bones": {"a": {"rotate": [{"t": -1e39, "v": 1}]}}}}})",
+     "t: -1e+39 is out of range"},
 };
 
 class BadRigTest : public ::testing::TestWithParam<BadRig> {};
