@@ -7,13 +7,18 @@ set -uo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 seconds=$2
+rm -rf "$build/crashes"
 mkdir -p "$build/crashes" "$build/logs"
 pids=()
 names=()
 for target in "$build"/fuzz_*; do
   name=${target##*/fuzz_}
   mkdir -p "$build/corpus/$name"
-  "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+  # The words of its input: the data files' for the loaders, the script's own for the script.
+  dict=fuzz/json.dict
+  [ -f "fuzz/$name.dict" ] && dict="fuzz/$name.dict"
+  [ "$name" = store ] && dict=""
+  "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 ${dict:+-dict=$dict} \
     -artifact_prefix="$build/crashes/$name-" "$build/corpus/$name" "fuzz/corpus/$name" \
     > "$build/logs/$name.log" 2>&1 &
   pids+=($!)
