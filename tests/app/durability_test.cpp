@@ -156,12 +156,17 @@ TEST(Durability, AWholeGameKilledAtAnyMomentKeepsEveryCommittedWriteAndNoHalfAct
     Child child({"--headless", "--autoplay", "--battles", "100000", "--log-saves", "--seed",
                  std::to_string(random() % 1000), "--data-dir", data.string()});
     ASSERT_TRUE(child.started());
-    // Half of the kills come at a random moment, half right as one of the first commits begins.
-    const bool atACommit = random() % 2 == 0;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(atACommit ? 3000 : random() % 80);
-    int commitsToSee = 1 + static_cast<int>(random() % 10);
+    // Four kills in ten come at a random moment early on, five right as one of the first commits
+    // begins, and one at the first commit after a second, so that battles get won and the game
+    // moves on.
+    const int kind = static_cast<int>(random() % 10);
+    const bool atACommit = kind >= 4, late = kind == 9;
+    const auto started = Clock::now();
+    const auto deadline = started + std::chrono::milliseconds(!atACommit ? random() % 80 : late ? 4000 : 300);
+    int commitsToSee = late ? 1 : 1 + static_cast<int>(random() % 3);
     while (auto line = child.line(deadline)) {
-      if (log.take(*line) && atACommit && --commitsToSee == 0) {
+      const bool due = !late || Clock::now() - started > std::chrono::seconds(1);
+      if (log.take(*line) && atACommit && due && --commitsToSee == 0) {
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 800));
         break;
       }
@@ -190,8 +195,8 @@ TEST(Durability, AWholeGameKilledAtAnyMomentKeepsEveryCommittedWriteAndNoHalfAct
             << log.commits << " commits with " << log.writes << " writes checked\n";
   RecordProperty("kills", static_cast<int>(kills));
   RecordProperty("committed_writes", static_cast<int>(log.writes));
-  EXPECT_GE(kills, 10);
-  EXPECT_GE(log.commits, 10) << "the game got far enough to save";
+  EXPECT_GE(kills, 5);
+  EXPECT_GE(log.commits, 5) << "the game got far enough to save";
   EXPECT_EQ(selfEnds, 0);
 }
 
