@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -433,6 +434,47 @@ TEST(PhysicsWorldIds, UnknownAndStaleIdsAreIgnored) {
   for (ShapeId s : {ShapeId{0}, goneShape, ShapeId{999}}) w.removeShape(s);
   w.step(kDt);
   EXPECT_TRUE(w.events().empty());
+}
+
+}  // namespace
+}  // namespace wl::physics
+
+namespace wl::physics {
+namespace {
+
+// Values no real scene has, as a script or a damaged file could set them: the world takes them
+// without stopping the program (Box2D aborts on some), and a body stays where numbers make sense.
+TEST(PhysicsWorldValues, NumbersThatAreNotFiniteOrOutOfRangeAreTakenWithoutAnAbort) {
+  constexpr float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  World w;
+  BodyDef d;
+  d.x = nan;
+  d.y = inf;
+  d.angle = nan;
+  d.mass = -1e30f;
+  d.drag = -5;
+  const BodyId b = w.createBody(d);
+  for (float size : {nan, -1.f, 0.f, -inf}) {
+    w.addShape(b, circle(size, false, 1));
+    w.addShape(b, box(size, size, true, 2));
+  }
+  w.setTransform(b, inf, nan, inf);
+  w.setVelocity(b, nan, -inf);
+  w.applyForce(b, inf, nan);
+  BodyDef far;
+  far.x = 3e38f;
+  far.mass = 1e-30f;
+  const BodyId huge = w.createBody(far);
+  w.addShape(huge, circle(1e30f, false, 3));
+  w.applyForce(huge, 3e38f, -3e38f);
+  w.setVelocity(huge, 1e30f, 1e30f);
+  for (int i = 0; i < 3; ++i) w.step(kDt);
+  for (BodyId id : {b, huge}) {
+    float x = 1, y = 1, angle = 1, vx = 1, vy = 1;
+    w.position(id, x, y, angle);
+    w.velocity(id, vx, vy);
+    for (float v : {x, y, angle, vx, vy}) EXPECT_TRUE(std::isfinite(v)) << "body " << id << ": " << v;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace wl::physics {
@@ -25,6 +26,13 @@ b2BodyType toBox2d(BodyType t) {
 }
 
 ShapeId idOf(b2Fixture* f) { return static_cast<ShapeId>(f->GetUserData().pointer); }
+
+// Box2D stops the program on numbers that are not finite, and on some out of their range. A
+// script or a damaged file can set any number, so each is brought to the nearest one that works.
+constexpr float kSmallest = 0.001f;  // of a shape's size, in world units
+constexpr float kLargest = 1e6f;     // of a place, speed or force: far beyond any battle
+float sane(float v, float fallback = 0) { return std::isfinite(v) ? std::clamp(v, -kLargest, kLargest) : fallback; }
+float sanePositive(float v, float least, float fallback) { return std::isfinite(v) ? std::clamp(v, least, kLargest) : fallback; }
 
 }  // namespace
 
@@ -117,16 +125,17 @@ World::~World() = default;
 BodyId World::createBody(const BodyDef& def) {
   b2BodyDef bd;
   bd.type = toBox2d(def.type);
-  bd.position.Set(def.x, def.y);
-  bd.angle = def.angle * kDegToRad;
-  bd.linearDamping = def.drag;
+  bd.position.Set(sane(def.x), sane(def.y));
+  bd.angle = sane(def.angle) * kDegToRad;
+  bd.linearDamping = sanePositive(def.drag, 0, 0);
   bd.fixedRotation = def.fixedRotation;
   // Box2D only makes contacts when a dynamic body is awake; a sleeping one would freeze its triggers.
   bd.allowSleep = false;
   bd.awake = true;
   const BodyId id = impl_->nextBody++;
   bd.userData.pointer = id;
-  Impl::applyMass(impl_->bodies.add(id, Impl::Body{impl_->world.CreateBody(&bd), def.mass, def.fixedRotation, {}}));
+  const float mass = sanePositive(def.mass, kSmallest, 1);
+  Impl::applyMass(impl_->bodies.add(id, Impl::Body{impl_->world.CreateBody(&bd), mass, def.fixedRotation, {}}));
   return id;
 }
 
@@ -145,12 +154,14 @@ ShapeId World::addShape(BodyId body, const ShapeDef& def) {
   b2CircleShape circle;
   b2PolygonShape box;
   b2FixtureDef fd;
+  const b2Vec2 offset(sane(def.offsetX), sane(def.offsetY));
   if (def.kind == ShapeKind::Circle) {
-    circle.m_radius = def.radius;
-    circle.m_p.Set(def.offsetX, def.offsetY);
+    circle.m_radius = sanePositive(def.radius, kSmallest, kSmallest);
+    circle.m_p = offset;
     fd.shape = &circle;
   } else {
-    box.SetAsBox(def.halfWidth, def.halfHeight, b2Vec2(def.offsetX, def.offsetY), def.angle * kDegToRad);
+    box.SetAsBox(sanePositive(def.halfWidth, kSmallest, kSmallest), sanePositive(def.halfHeight, kSmallest, kSmallest),
+                 offset, sane(def.angle) * kDegToRad);
     fd.shape = &box;
   }
   fd.density = 0;  // mass comes from the body's def
@@ -177,7 +188,9 @@ void World::removeShape(ShapeId shape) {
 
 void World::setTransform(BodyId body, float x, float y, float angle) {
   if (b2Body* b = impl_->find(body)) {
-    b->SetTransform(b2Vec2(x, y), angle * kDegToRad);
+    // A number that is not finite leaves that part where it was.
+    const b2Vec2 at = b->GetPosition();
+    b->SetTransform(b2Vec2(sane(x, at.x), sane(y, at.y)), std::isfinite(angle) ? sane(angle) * kDegToRad : b->GetAngle());
     b->SetAwake(true);
   }
 }
@@ -198,7 +211,7 @@ void World::velocity(BodyId body, float& vx, float& vy) const {
 }
 
 void World::setVelocity(BodyId body, float vx, float vy) {
-  if (b2Body* b = impl_->find(body)) b->SetLinearVelocity(b2Vec2(vx, vy));
+  if (b2Body* b = impl_->find(body)) b->SetLinearVelocity(b2Vec2(sane(vx), sane(vy)));
 }
 
 void World::setEnabled(BodyId body, bool enabled) {
@@ -206,7 +219,7 @@ void World::setEnabled(BodyId body, bool enabled) {
 }
 
 void World::applyForce(BodyId body, float fx, float fy) {
-  if (b2Body* b = impl_->find(body)) b->ApplyForceToCenter(b2Vec2(fx, fy), true);
+  if (b2Body* b = impl_->find(body)) b->ApplyForceToCenter(b2Vec2(sane(fx), sane(fy)), true);
 }
 
 void World::step(float dt) {
