@@ -79,10 +79,13 @@ void SkeletonAnimation::update() {
     time = std::fmod(time, duration);
     return;
   }
-  if (--loops_left > 0) {
+  // A count below zero, as a script can set, ends like the last of the plays.
+  if (loops_left > 1) {
+    --loops_left;
     time -= duration;
     return;
   }
+  loops_left = 0;
   time = duration;
   complete = true;
   const std::string done = animation;

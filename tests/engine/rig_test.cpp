@@ -156,6 +156,18 @@ float handDegrees(Engine& engine) {
   return std::atan2(-m.b, m.a) * 180 / std::numbers::pi_v<float>;
 }
 
+TEST(Rig, APlayCountBelowZeroEndsAtTheEndOfThePlay) {
+  Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr, nullptr}, &Probe::registerWith);
+  engine.openScene("Rig");
+  SkeletonAnimation* anim = nullptr;
+  for (SceneObject* o : engine.objectsInOrder())
+    if (auto* a = o->get<SkeletonAnimation>()) anim = a;
+  anim->play("once", -1);
+  anim->loops_left = std::numeric_limits<int>::min();  // as a script can set it
+  for (int i = 0; i < 60; ++i) engine.runFrame(1.f / 60);
+  EXPECT_TRUE(anim->complete);
+}
+
 TEST(Rig, ALoopingAnimationWrapsAndAFiniteOneHoldsItsLastPose) {
   Engine engine(EngineConfig{WULIN_FIXTURES "/engine", 1, nullptr, nullptr}, &Probe::registerWith);
   engine.openScene("Rig");
