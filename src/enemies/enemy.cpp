@@ -186,7 +186,7 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
     is_can_bomb = false;
   } else {
     const bool critical = randomRange(0, 100) < Game::level_baoji;
-    shown = critical ? 2 * atk_value : atk_value;
+    shown = critical ? mulSat(2, atk_value) : atk_value;
     style = critical ? 1 : 0;
     enemy_hp -= static_cast<float>(shown);
     is_can_bomb = !is_boss;

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "battle/game.h"
+#include "enemies/enemy.h"
 #include "hub/main.h"
 #include "support/battle.h"
 
@@ -62,6 +63,15 @@ TEST(ValueEnds, ScriptedValuesAtTheEndsStopThereInEverySum) {
   run.run("set Main.total_gold 2147483000\nset Main.game_gk_index 2147483647\nclick canvas/ui_end/btn_ok\nframes 1");
   EXPECT_EQ(Main::total_gold, INT_MAX);
   EXPECT_EQ(Main::game_gk_index, INT_MAX);
+}
+
+TEST(ValueEnds, ACriticalHitOfTheStrongestArrowStillHurts) {
+  GameRun run({{"first_game", 1}});
+  run.run("frames 1\nspawn Pre/enemy2 2 -4 sp_layer\nframes 2");
+  Enemy& enemy = run.get<Enemy>("sp_layer/enemy2");
+  Game::level_baoji = 100;  // every hit is critical, for double damage
+  enemy.beAttack(0, INT_MAX);
+  EXPECT_LE(enemy.enemy_hp, 0);
 }
 
 TEST(ValueEnds, HubSumsStopAtTheTop) {
