@@ -1,6 +1,8 @@
 #include "app/recording.h"
 
+#include <cstdint>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 #include "engine/input_words.h"
@@ -20,6 +22,13 @@ std::string hex(std::uint64_t v) {
 std::uint64_t fold(std::uint64_t v) { return (v ^ (v >> 32)) & 0xffffffffu; }
 std::uint64_t fromHex(const Json& j) { return std::stoull(j.get<std::string>(), nullptr, 16); }
 
+// A whole number from 0 to `most`; anything else in the file (a float, a number beyond) is an error.
+std::uint64_t count(const Json& j, std::uint64_t most) {
+  if (!j.is_number_integer() || (!j.is_number_unsigned() && j.get<std::int64_t>() < 0) || j.get<std::uint64_t>() > most)
+    throw std::invalid_argument(j.dump() + " is not a count up to " + std::to_string(most));
+  return j.get<std::uint64_t>();
+}
+
 Json digestJson(const StateDigest& d) {
   Json globals = Json::array();
   for (auto& [name, digest] : d.globals) globals.push_back(hex(digest));
@@ -37,7 +46,7 @@ StateDigest digestFrom(const Json& j, const std::vector<std::string>& globalName
   const Json& globals = j.at("globals");
   if (globals.size() != globalNames.size()) throw std::invalid_argument("a check with the wrong number of static fields");
   for (std::size_t i = 0; i < globals.size(); ++i) d.globals[globalNames[i]] = fromHex(globals[i]);
-  for (auto& o : j.at("objects")) d.objects.push_back({o.at(0).get<int>(), "", fromHex(o.at(1))});
+  for (auto& o : j.at("objects")) d.objects.push_back({codec::intOf(o.at(0)), "", fromHex(o.at(1))});
   return d;
 }
 
@@ -65,18 +74,18 @@ Recording Recording::read(const std::filesystem::path& file) {
     try {
       const Json j = Json::parse(text);
       if (line == 1) {
-        if (j.value("recording", 0) != 1) throw std::invalid_argument("not a recording of this game");
-        r.seed = j.at("seed").get<std::uint32_t>();
+        if (!j.contains("recording") || j["recording"] != 1) throw std::invalid_argument("not a recording of this game");
+        r.seed = static_cast<std::uint32_t>(count(j.at("seed"), std::numeric_limits<std::uint32_t>::max()));
         r.scene = j.at("scene").get<std::string>();
-        r.fillRate = j.at("ads").at("fill_rate").get<float>();
-        r.loadSeconds = j.at("ads").at("load_seconds").get<float>();
-        for (auto& [key, value] : j.at("prefs").items()) r.prefs.emplace_back(key, value.get<int>());
+        r.fillRate = codec::floatOf(j.at("ads").at("fill_rate"));
+        r.loadSeconds = codec::floatOf(j.at("ads").at("load_seconds"));
+        for (auto& [key, value] : j.at("prefs").items()) r.prefs.emplace_back(key, codec::intOf(value));
         globalNames = j.at("globals").get<std::vector<std::string>>();
       } else if (j.contains("end")) {
-        r.frames = j["end"].get<std::uint64_t>();
+        r.frames = count(j["end"], std::numeric_limits<std::uint64_t>::max());
         r.complete = true;
       } else {
-        const std::uint64_t frame = j.at("frame").get<std::uint64_t>();
+        const std::uint64_t frame = count(j.at("frame"), std::numeric_limits<std::uint64_t>::max());
         if (j.contains("input")) r.inputs.push_back({frame, j["input"].get<std::vector<std::string>>()});
         else r.checks.push_back({frame, digestFrom(j.at("check"), globalNames)});
         if (!r.complete) r.frames = std::max(r.frames, frame);

@@ -94,5 +94,24 @@ TEST_F(RecordReplayTest, ABrokenRecordingIsReportedWithItsLine) {
   EXPECT_EQ(runWulin({"--headless", "--replay", bad.string(), "--autoplay"}, dir.path()).exit, 2);
 }
 
+TEST_F(RecordReplayTest, ANumberBeyondItsTypeIsReportedWithItsLine) {
+  const std::string head = R"("seed": 1, "scene": "Game", "ads": {"fill_rate": 1, "load_seconds": 0}, "globals": [])";
+  const std::string firstLines[] = {
+      R"({"recording": 1e300})",
+      R"({"recording": 1, "seed": 1e300, "scene": "Game", "ads": {"fill_rate": 1, "load_seconds": 0}, "prefs": {}, "globals": []})",
+      R"({"recording": 1, "seed": -1, "scene": "Game", "ads": {"fill_rate": 1, "load_seconds": 0}, "prefs": {}, "globals": []})",
+      R"({"recording": 1, )" + head + R"(, "prefs": {"total_gold": 1e300}})",
+      R"({"recording": 1, )" + head + R"(, "prefs": {"total_gold": 4294967296}})"};
+  for (const std::string& first : firstLines) {
+    const auto bad = dir.write("bad.rec", first + "\n");
+    const Outcome replayed = replay(bad);
+    EXPECT_EQ(replayed.exit, 2) << first;
+    EXPECT_NE(replayed.err.find("bad.rec:1:"), std::string::npos) << replayed.err;
+  }
+  const auto lateFrame = dir.write("bad.rec", R"({"recording": 1, )" + head + R"(, "prefs": {}})" + "\n" +
+                                                  R"({"frame": 1e300, "input": []})" + "\n");
+  EXPECT_NE(replay(lateFrame).err.find("bad.rec:2:"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace wl::test
