@@ -41,7 +41,7 @@ const Component* SceneReader::component(const SceneObject& o, const std::string&
   const ClassInfo* cls = engine_.registry().find(className);
   if (!cls) return nullptr;
   for (auto& c : o.components())
-    if (typeid(*c) == *cls->type) return c.get();
+    if (const Component& component = *c; typeid(component) == *cls->type) return c.get();
   return nullptr;
 }
 
@@ -59,7 +59,7 @@ SceneObject* SceneReader::withComponent(const std::string& className) const {
   return last.object = firstInOrder(engine_, [cls](const SceneObject& o) {
     if (o.destroyed()) return false;
     for (auto& c : o.components())
-      if (typeid(*c) == *cls->type) return true;
+      if (const Component& component = *c; typeid(component) == *cls->type) return true;
     return false;
   });
 }

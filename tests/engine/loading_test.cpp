@@ -107,7 +107,7 @@ TEST(LoadingLimits, NestingUpToTheLimitStillLoads) {
   TempDir dir;
   std::filesystem::copy(WULIN_FIXTURES "/engine", dir.path(), std::filesystem::copy_options::recursive);
   dir.write("scenes/Deep.json", nestedObjects(120));
-  Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+  Engine engine(EngineConfig{dir.path(), 1, nullptr, nullptr}, &Probe::registerWith);
   engine.openScene("Deep");
   std::size_t depth = 0;
   for (SceneObject* o = engine.roots().front().get(); o; o = o->children().empty() ? nullptr : o->children()[0].get())
@@ -120,7 +120,7 @@ TEST(LoadingLimits, ADataPathThatIsAFolderIsALoadErrorNamingIt) {
   std::filesystem::copy(WULIN_FIXTURES "/engine", dir.path(), std::filesystem::copy_options::recursive);
   for (const char* folder : {"scenes/Room.json", "Pre/crate.json", "skeletons/ghost.json"})
     std::filesystem::create_directories(dir.path() / folder);
-  Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+  Engine engine(EngineConfig{dir.path(), 1, nullptr, nullptr}, &Probe::registerWith);
   try {
     engine.openScene("Room");
     FAIL() << "loaded";
@@ -136,7 +136,7 @@ TEST(LoadingLimits, ADataPathThatIsAFolderIsALoadErrorNamingIt) {
   EXPECT_THROW(engine.assets().skeleton("ghost"), LoadError);
   std::filesystem::remove(dir.path() / "project.json");
   std::filesystem::create_directories(dir.path() / "project.json");
-  EXPECT_THROW(Engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith), LoadError);
+  EXPECT_THROW(Engine(EngineConfig{dir.path(), 1, nullptr, nullptr}, &Probe::registerWith), LoadError);
 }
 
 TEST(LoadingLimits, TheFixedStepLiesBetweenAMillisecondAndATenthOfASecond) {
@@ -152,11 +152,11 @@ TEST(LoadingLimits, TheFixedStepLiesBetweenAMillisecondAndATenthOfASecond) {
     dir.write("project.json", std::string(R"({"fixed_step": )") + c.step +
                                   R"(, "start_scene": "Probe", "layers": ["default"], "collide": []})");
     if (c.loads) {
-      EXPECT_NO_THROW(Engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith));
+      EXPECT_NO_THROW(Engine(EngineConfig{dir.path(), 1, nullptr, nullptr}, &Probe::registerWith));
       continue;
     }
     try {
-      Engine engine(EngineConfig{dir.path(), 1, nullptr}, &Probe::registerWith);
+      Engine engine(EngineConfig{dir.path(), 1, nullptr, nullptr}, &Probe::registerWith);
       ADD_FAILURE() << "loaded";
     } catch (const LoadError& e) {
       EXPECT_STREQ(e.what(), "project.json: fixed_step must lie between 0.001 and 0.1 seconds");
