@@ -75,7 +75,7 @@ public:
   int targetFrameRate() const { return targetFrameRate_; }
   void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   std::mt19937& random() { return random_; }
-  /// The seed the run began with.
+  /// The random seed this run began with.
   std::uint32_t seed() const { return seed_; }
   std::uint64_t frame() const { return frame_; }
   std::uint64_t fixedSteps() const { return fixedSteps_; }
