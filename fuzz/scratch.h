@@ -2,41 +2,30 @@
 // What the fuzz targets share: a scratch folder (in memory where the system has one), a copy of
 // the game's assets made of links in which a target puts the one file it fuzzes, and quiet logs.
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "engine/log.h"
+#include "support/temp_dir.h"
 
 namespace wl::fuzz {
 
-class ScratchFolder {
+/// A scratch folder in memory where the system has one.
+class ScratchFolder : public test::TempDir {
 public:
-  ScratchFolder() {
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "wulin-fuzz-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
+  ScratchFolder()
+      : TempDir(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) {}
 
-  /// Writes `relative` (creating its folders) with the bytes, replacing what was there.
+  /// Writes `relative` (creating its folders) with the bytes, replacing what was there: a link
+  /// into the real assets is removed first, never written through.
   void put(const std::string& relative, const std::uint8_t* data, std::size_t size) const {
-    const auto file = path_ / relative;
+    const auto file = path() / relative;
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::remove(file);
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-
-private:
-  std::filesystem::path path_;
 };
 
 /// The real assets as links, so that any file put in beside them is read with everything it names.
