@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "backends/box2d/physics_world.h"
+#include "engine/box2d/physics_world.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "hub/main.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "shots/angles.h"
+#include "battle/angles.h"
 #include "platform/saturating.h"
 
 namespace wl {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "backends/box2d/physics_world.h"
+#include "engine/box2d/physics_world.h"
 #include "engine/assets.h"
 #include "platform/physics.h"
 

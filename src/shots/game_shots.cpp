@@ -5,7 +5,7 @@
 #include "hero/role.h"
 #include "hub/main.h"
 #include "platform/physics.h"
-#include "shots/angles.h"
+#include "battle/angles.h"
 #include "shots/bullet.h"
 
 namespace wl {

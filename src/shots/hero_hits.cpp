@@ -2,7 +2,7 @@
 
 #include "battle/game.h"
 #include "enemies/enemy_sensors.h"
-#include "shots/angles.h"
+#include "battle/angles.h"
 
 namespace wl {
 

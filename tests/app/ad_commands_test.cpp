@@ -2,7 +2,7 @@
 // the shown ad's controls.
 #include <gtest/gtest.h>
 
-#include "ad_run.h"
+#include "ads/ad_run.h"
 #include "battle/game.h"
 
 namespace wl::test {

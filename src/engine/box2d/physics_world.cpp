@@ -1,6 +1,6 @@
-#include "backends/box2d/physics_world.h"
+#include "engine/box2d/physics_world.h"
 
-#include "backends/box2d/id_table.h"
+#include "engine/box2d/id_table.h"
 
 #include <box2d/box2d.h>
 

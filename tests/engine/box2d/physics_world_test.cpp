@@ -1,4 +1,4 @@
-#include "backends/box2d/physics_world.h"
+#include "engine/box2d/physics_world.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the results of the video service.
 #include <gtest/gtest.h>
 
-#include "services.h"
+#include "backends/offline_ads/services.h"
 
 namespace wl::test {
 namespace {
