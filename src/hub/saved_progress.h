@@ -28,7 +28,6 @@ struct SavedRange {
 };
 inline constexpr SavedRange kFlag{0, 1};         ///< 0 no, 1 yes
 inline constexpr SavedRange kCount{0, INT_MAX};  ///< a counter with no top but the int range's
-inline constexpr SavedRange kAnyInt{INT_MIN, INT_MAX};
 
 /// The scene whose creation loads a key into its field.
 enum class LoadedIn { Hub, Title };
@@ -64,23 +63,23 @@ constexpr std::span<int> one(int& field) { return {&field, 1}; }
 inline constexpr std::array kSavedProgress{
     SavedKey{.name = "game_gk_index", .field = saved_detail::one(Main::game_gk_index), .range = kCount,
              .writer = "leaving a won battle for the hub: the next level's index"},
-    SavedKey{.name = "first_info", .field = saved_detail::one(Main::first_info), .range = kAnyInt, .writer = "never"},
-    SavedKey{.name = "first_game", .field = saved_detail::one(Main::first_game), .range = kAnyInt,
+    SavedKey{.name = "first_info", .field = saved_detail::one(Main::first_info), .range = kFlag, .writer = "never"},
+    SavedKey{.name = "first_game", .field = saved_detail::one(Main::first_game), .range = kFlag,
              .writer = "the start of the first battle: 1 (its tutorial has been shown)"},
-    SavedKey{.name = "total_role_exp", .field = saved_detail::one(Main::total_role_exp), .range = kAnyInt,
+    SavedKey{.name = "total_role_exp", .field = saved_detail::one(Main::total_role_exp), .range = kCount,
              .writer = "never"},
     SavedKey{.name = "total_gold", .field = saved_detail::one(Main::total_gold), .range = kCount,
              .writer = "leaving a battle for the hub (the points earned), opening or learning a skill "
                        "(its cost), the video worth 250 points"},
-    SavedKey{.name = "is_sound", .field = saved_detail::one(Main::is_sound), .range = kAnyInt, .fallback = 1,
+    SavedKey{.name = "is_sound", .field = saved_detail::one(Main::is_sound), .range = kFlag, .fallback = 1,
              .writer = "never (a battle turns sound on in memory only)"},
     SavedKey{.name = "hp_free_add", .field = saved_detail::one(Main::hp_free_add), .range = {0, 5},
              .writer = "the hub's video for a heart: one more"},
     SavedKey{.name = "role_max_hp", .field = saved_detail::one(Main::role_max_hp), .range = {1, 9}, .fallback = 1,
              .writer = "each heart gained in the hub: a level of skill 0, the video for a heart"},
-    SavedKey{.name = "role_gong_atk", .field = saved_detail::one(Main::role_gong_atk), .range = kAnyInt,
+    SavedKey{.name = "role_gong_atk", .field = saved_detail::one(Main::role_gong_atk), .range = kCount,
              .fallback = 2, .writer = "never"},
-    SavedKey{.name = "game_first_lose", .field = saved_detail::one(Main::game_first_lose), .range = kAnyInt,
+    SavedKey{.name = "game_first_lose", .field = saved_detail::one(Main::game_first_lose), .range = kFlag,
              .writer = "never"},
     SavedKey{.name = "item_is_open", .field = Main::item_is_open, .range = kFlag, .array = true,
              .writer = "winning the battle of level index 2, 5, ..., 20: pickup index / 3 can drop from then on"},
@@ -90,13 +89,13 @@ inline constexpr std::array kSavedProgress{
              .writer = "opening the skill in the hub: 1"},
     SavedKey{.name = "role_skill_wp_unlock0", .field = saved_detail::one(Main::role_skill_unlock[0]),
              .range = kFlag, .fallback = 1, .writer = "never; it decides skill 0, whatever role_skill_unlock0 holds"},
-    SavedKey{.name = "gk_open0", .field = saved_detail::one(Main::gk_open[0]), .range = kAnyInt, .fallback = 1,
+    SavedKey{.name = "gk_open0", .field = saved_detail::one(Main::gk_open[0]), .range = kFlag, .fallback = 1,
              .writer = "never"},
-    SavedKey{.name = "gk_open", .field = std::span<int>(Main::gk_open).subspan(1), .range = kAnyInt, .array = true,
+    SavedKey{.name = "gk_open", .field = std::span<int>(Main::gk_open).subspan(1), .range = kFlag, .array = true,
              .first = 1, .writer = "never"},
-    SavedKey{.name = "chaping_num", .field = saved_detail::one(Main::chaping_num), .range = kAnyInt,
+    SavedKey{.name = "chaping_num", .field = saved_detail::one(Main::chaping_num), .range = kCount,
              .writer = "never"},
-    SavedKey{.name = "cg_state", .field = saved_detail::one(Logo::cg_state), .range = kAnyInt,
+    SavedKey{.name = "cg_state", .field = saved_detail::one(Logo::cg_state), .range = kFlag,
              .loadedIn = LoadedIn::Title, .writer = "the story's last page, read: 1"},
 };
 

@@ -80,6 +80,7 @@ TEST_F(PrefsCommand, ListAndSetSayWhatTheGameMakesOfAKeyItDoesNotKeepOrAValueOut
   } cases[] = {
       {"total_gold", "300", ""},
       {"total_glod", "300", "total_glod is not a key of the game's saved progress; the game ignores it"},
+      {"is_sound", "7", "is_sound=7 lies outside 0 to 1; the game loads it as 1"},
       {"role_max_hp", "0", "role_max_hp=0 lies outside 1 to 9; the game loads it as 1"},
       {"role_skill_lv7", "100", "role_skill_lv7=100 lies outside 0 to 99; the game loads it as 99"},
       {"role_skill_lv07", "1", "role_skill_lv07 is not a key of the game's saved progress"},

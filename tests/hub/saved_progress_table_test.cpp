@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "hub/saved_progress.h"
 
 namespace wl::test {
@@ -50,7 +52,16 @@ std::string readmeTable() {
 }
 
 TEST(SavedProgressTable, TheReadmeShowsEveryRowAsTheCodeHasIt) {
-  EXPECT_EQ(readmeTable(), markdownTable()) << "paste this table into README.md:\n" << markdownTable();
+  EXPECT_TRUE(readmeTable() == markdownTable())
+      << "README.md's table of saved keys differs from src/hub/saved_progress.h; it should read:\n" << markdownTable();
+}
+
+TEST(SavedProgressTable, TheEnginesSoundSwitchStartsFromAFlagOfTheTable) {
+  std::ifstream project(WULIN_ASSETS "/project.json");
+  const std::string saved = nlohmann::json::parse(project)["sound_switch"]["saved"];
+  const auto slot = findSavedKey(saved);
+  ASSERT_TRUE(slot) << "project.json's sound switch starts from '" << saved << "', which the game does not keep";
+  EXPECT_TRUE(slot->row->isFlag());
 }
 
 TEST(SavedProgressTable, AStoredKeyNamesItsRowAndElementWrittenOnlyAsTheGameWritesIt) {
