@@ -12,7 +12,7 @@ namespace {
 int& element(const SavedKey& row, int index) {
   if (index < row.first || index >= row.first + row.count())
     throw std::out_of_range("saved key " + std::string(row.name) + " has no element " + std::to_string(index));
-  return row.field[static_cast<std::size_t>(index - row.first)];
+  return row.field[index - row.first];
 }
 
 }  // namespace

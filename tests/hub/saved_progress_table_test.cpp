@@ -24,7 +24,7 @@ std::string rangeText(const SavedKey& row) {
 
 std::string keysText(const SavedKey& row) {
   const std::string first = "`" + row.key(row.first) + "`";
-  return row.array ? first + " to `" + row.key(row.first + row.count() - 1) + "`" : first;
+  return row.array() ? first + " to `" + row.key(row.first + row.count() - 1) + "`" : first;
 }
 
 /// The README's table, made from the code's.
