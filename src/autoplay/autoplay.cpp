@@ -4,21 +4,16 @@
 #include <cmath>
 #include <sstream>
 #include <vector>
+#include <cstdio>  // TRACE
+#include <cstdlib>  // TRACE
 
 #include "platform/joystick.h"
-#include "platform/physics.h"
 #include "platform/saturating.h"
 
 namespace wl {
 
 namespace {
 
-// The player's tuning, all in one place.
-constexpr float kDanger = 1.4f;      // closer than this, step away
-constexpr float kSafe = 1.7f;        // farther than this, stand and shoot again
-constexpr float kShotDanger = 1.4f;  // enemy projectiles this close are dodged
-constexpr float kWallMargin = 0.8f;  // headings that end this close to a wall are avoided
-constexpr float kAimSlack = 0.6f;    // walk in until the nearest enemy is this well inside the hero's reach
 constexpr int kReadFrames = 20;      // frames a screen is looked at before it is answered
 constexpr double kStuckSeconds = 180;  // game time without a kill or a hit before giving up on a battle
 
@@ -35,26 +30,6 @@ constexpr Purchase kShoppingList[] = {
 
 int intOf(const Json& j, int fallback = 0) { return j.is_number() ? j.get<int>() : fallback; }
 int element(const Json& list, int i) { return list.is_array() && i < static_cast<int>(list.size()) ? intOf(list[i]) : 0; }
-
-Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects) {
-  // Each static box lies on one side of the field's centre: its inner edge bounds the ground there.
-  Arena a;
-  for (SceneObject* o : objects) {
-    const auto* body = o->get<RigidBody2D>();
-    const auto* box = o->get<BoxCollider2D>();
-    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, "RigidBody2D", "body_type") != "static")
-      continue;
-    const Vec3 p = o->position();
-    const Vec2 scale = o->worldScale();
-    const float cx = p.x + box->offset.x * scale.x, cy = p.y + box->offset.y * scale.y;
-    const float hw = box->size.x * std::abs(scale.x) / 2, hh = box->size.y * std::abs(scale.y) / 2;
-    if (cx + hw < 0) a.minX = std::max(a.minX, cx + hw);
-    else if (cx - hw > 0) a.maxX = std::min(a.maxX, cx - hw);
-    else if (cy + hh < 0) a.minY = std::max(a.minY, cy + hh);
-    else if (cy - hh > 0) a.maxY = std::min(a.maxY, cy - hh);
-  }
-  return a;
-}
 
 }  // namespace
 
@@ -104,90 +79,6 @@ bool Autoplay::pressSoon(SceneObject* button) {
   std::string why;
   engine_.press(*button, why);
   return true;
-}
-
-Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
-  std::vector<Vec2> threats;
-  float nearest = 1e9f;
-  // The hero shoots by a distance that counts height twice over (depth follows height).
-  float nearestShot = 1e9f;
-  Vec2 towardShot{};
-  SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer");
-  const std::vector<SceneObject*> field = sprites ? scene_.children(*sprites) : std::vector<SceneObject*>{};
-  for (SceneObject* child : field) {
-    const Vec3 p = child->position();
-    const Vec2 to{p.x - hero.x, p.y - hero.y};
-    if (child->tag() == "enemy") {
-      const Json hp = scene_.field(*child, "Enemy", "enemy_hp");
-      if (!hp.is_number() || hp.get<float>() <= 0) continue;
-      threats.push_back({p.x, p.y});
-      nearest = std::min(nearest, length(to));
-      const float shot = std::sqrt(to.x * to.x + 2 * to.y * to.y);
-      if (shot < nearestShot) {
-        nearestShot = shot;
-        towardShot = to;
-      }
-    } else if (scene_.has(*child, "BulletEnemy") && length(to) < kShotDanger) {
-      threats.push_back({p.x, p.y});
-      nearest = std::min(nearest, kDanger * 0.9f);
-    }
-  }
-  fleeing_ = fleeing_ ? nearest < kSafe : nearest < kDanger;
-  if (fleeing_) {
-    // Of sixteen headings, take the one whose point a second's walk ahead is farthest from
-    // every threat and not against a wall, preferring to keep the current heading.
-    // The walls stand still: they are read once per battle.
-    if (arenaOf_ != &game) {
-      arena_ = arenaOf(scene_, engine_.objectsInOrder());
-      arenaOf_ = &game;
-    }
-    const Arena& arena = arena_;
-    Vec2 best{};
-    float bestScore = -1e9f;
-    for (int k = 0; k < 16; ++k) {
-      const float a = static_cast<float>(k) * 3.14159265f / 8;
-      const Vec2 dir{std::cos(a), std::sin(a)};
-      float score = 1e9f;
-      for (float reach : {0.5f, 1.2f}) {
-        const Vec2 at{hero.x + dir.x * reach, hero.y + dir.y * reach};
-        float pressure = 0;
-        for (const Vec2& t : threats) {
-          const float d = length({at.x - t.x, at.y - t.y});
-          score = std::min(score, d);
-          pressure += 1 / (d * d + 0.1f);
-        }
-        score -= 0.15f * pressure;
-        const float wall = std::min({at.x - arena.minX, arena.maxX - at.x, at.y - arena.minY, arena.maxY - at.y});
-        if (wall < kWallMargin) score -= (kWallMargin - wall) * 3;
-      }
-      score += 0.15f * (dir.x * heading_.x + dir.y * heading_.y);
-      if (score > bestScore) {
-        bestScore = score;
-        best = dir;
-      }
-    }
-    heading_ = best;
-    return best;
-  }
-  // Safe: fetch a pickup only when no enemy is near enough to catch the hero on the way.
-  SceneObject* pickup = nullptr;
-  float pickupDistance = 1e9f;
-  if (SceneObject* map = scene_.referenced(game, "Game", "map_layer"))
-    for (SceneObject* child : scene_.children(*map)) {
-      const Vec3 p = child->position();
-      if (const float d = length({p.x - hero.x, p.y - hero.y}); d < pickupDistance) {
-        pickupDistance = d;
-        pickup = child;
-      }
-    }
-  if (pickup && nearest > 2 * kSafe && pickupDistance > 0.1f) {
-    const Vec3 p = pickup->position();
-    return {p.x - hero.x, p.y - hero.y};
-  }
-  // Nothing in reach: close in until the nearest enemy is, since idle enemies wait unseen.
-  const float reach = static_cast<float>(intOf(scene_.global("Game.level_shoot_dis"), 5));
-  if (nearestShot < 1e9f && nearestShot > reach - kAimSlack) return towardShot;
-  return {};
 }
 
 bool Autoplay::answerAd() {
@@ -327,13 +218,25 @@ void Autoplay::playBattle(SceneObject& game) {
   Joystick* stick = engine_.joystick();
   SceneObject* hero = scene_.referenced(game, "Game", "sp_role");
   if (!stick || !hero || !stuck_.empty()) return;
-  const Vec2 want = steer(game, hero->position());
-  const float size = length(want);
-  if (size < 1e-3f) {
+  if (plannedFor_ != &game) {
+    plannedFor_ = &game;
+    planner_.reset();
+  }
+  const BattleView view = threats_.read(game);
+  const Vec2 want = planner_.steer(view);
+  if (getenv("WULIN_TRACE")) {  // TRACE
+    extern char traceMode;  // TRACE
+    fprintf(stderr, "T %ld %c hp=%d hero=(%.2f,%.2f) want=(%.2f,%.2f) kills=%d vin=%.2f", (long)engine_.fixedSteps(), traceMode, intOf(scene_.global("Main.role_hp")), view.hero.x, view.hero.y, want.x, want.y, intOf(scene_.field(game, "Game", "game_kill_num")), view.volleyIn);  // TRACE
+    for (const Foe& f : view.foes) fprintf(stderr, " E(%.2f,%.2f g=%.2f r=%.2f v=%.2f %s)", f.at.x, f.at.y, length({f.at.x - view.hero.x - view.body.x, f.at.y - view.hero.y - view.body.y}) - f.reach, f.readyIn, length(f.velocity), f.striking ? "A" : "");  // TRACE
+    if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))  // TRACE
+      for (SceneObject* c : scene_.children(*sprites)) if (c->tag() == "enemy") { Vec3 p = c->position(); bool dead = scene_.field(*c, "Enemy", "in_dead") == true || scene_.field(*c, "Enemy", "enemy_hp").get<float>() <= 0; fprintf(stderr, " O(%.2f,%.2f,%d)", p.x, p.y, dead ? 1 : 0); }  // TRACE
+    fprintf(stderr, "\n");  // TRACE
+  }  // TRACE
+  if (length(want) < 1e-3f) {
     if (stick->dragged()) stick->release();
     return;
   }
-  stick->drag(want.x / size, want.y / size);
+  stick->drag(want.x, want.y);
 }
 
 }  // namespace wl

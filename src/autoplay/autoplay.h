@@ -7,20 +7,17 @@
 // starts the next battle, taking the end panel's points, for a given number of battles.
 #include <string>
 
+#include "autoplay/kiting_planner.h"
 #include "autoplay/scene_reader.h"
+#include "autoplay/threat_reader.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "engine/engine.h"
 
 namespace wl {
 
-/// The walkable ground, read from the battle scene's static walls; unbounded without walls.
-struct Arena {
-  float minX = -1e9f, maxX = 1e9f, minY = -1e9f, maxY = 1e9f;
-};
-
 class Autoplay {
 public:
-  Autoplay(Engine& engine, ads::OfflineAds& ads) : engine_(engine), ads_(ads), scene_(engine) {}
+  Autoplay(Engine& engine, ads::OfflineAds& ads) : engine_(engine), ads_(ads), scene_(engine), threats_(engine, scene_) {}
 
   void setEnabled(bool on);
   bool enabled() const { return enabled_; }
@@ -52,16 +49,14 @@ private:
   void watchProgress(SceneObject& battle);
   /// Presses the control once the current screen has been shown for a moment; true once pressed.
   bool pressSoon(SceneObject* button);
-  Vec2 steer(SceneObject& battle, Vec3 hero);
 
   Engine& engine_;
   ads::OfflineAds& ads_;
   SceneReader scene_;
+  ThreatReader threats_;
+  KitingPlanner planner_;
+  const SceneObject* plannedFor_ = nullptr;  // the battle the planner's course belongs to
   bool enabled_ = false;
-  bool fleeing_ = false;
-  Vec2 heading_{};  // the last escape heading, kept when nothing better shows
-  Arena arena_;
-  const SceneObject* arenaOf_ = nullptr;  // the battle the arena was read in
   int waitFrames_ = 0;  // a screen is looked at for a moment before it is answered
   int battlesWanted_ = 0;
   int battlesPlayed_ = 0;
