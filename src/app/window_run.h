@@ -19,6 +19,10 @@ public:
   bool frame();
   /// The frame on screen.
   const DrawList& shown() const { return shown_; }
+  /// A back key outside the window's own events (the page's): as Escape.
+  void back();
+  /// The window or the page lost the focus: a running battle stops under its settings panel.
+  void focusLost();
 
 private:
   DrawList draw();

@@ -32,7 +32,7 @@ std::array<int, 8> Main::OPEN_NEED{0, 100, 100, 200, 200, 300, 300, 500};
 void Main::save(const std::string& key, int value) { prefs().setInt(key, value); }
 
 void Main::playSound(AudioSource& source) {
-  if (is_sound == 1) source.play();
+  if (soundOn()) source.play();
 }
 
 namespace {
