@@ -10,7 +10,6 @@
 #include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
 #include "platform/joystick.h"
-#include "platform/ui.h"
 
 namespace wl {
 
