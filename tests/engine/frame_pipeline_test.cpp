@@ -88,7 +88,7 @@ TEST(FramePipeline, AListenerEndsTheRunBeforeTheFrame) {
   run.pipeline().remove(autoplay);
 }
 
-TEST(FramePipeline, EveryInputIsHeardInOnePlaceWhoeverGivesIt) {
+TEST(FramePipeline, EveryInputIsHeardInOnePlaceWhetherTheControlsOrAScriptGiveIt) {
   GameRun run({{"first_game", 1}});
   run.frames(2);
   Heard heard(run.engine().input());
