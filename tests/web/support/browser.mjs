@@ -22,10 +22,11 @@ export async function startSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
-/// A browser with its profile in `profileDir` (so that a second launch finds what the first saved).
-export function launch(profileDir) {
+/// A browser with its profile in `profileDir` (so that a second launch finds what the first
+/// saved), and chromium's `extraArgs`.
+export function launch(profileDir, extraArgs = []) {
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding', ...extraArgs];
   // Chromium's sandbox cannot start as root (CI runs so); anyone else keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: profileDir, args,
