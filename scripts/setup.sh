@@ -8,14 +8,20 @@
 #                             it; and, where the archive still has them, Debian 11's android.jar
 #                             and dx, which only turning changed Java into dex needs
 #                             (scripts/android-sdk.sh)
+# The flags combine: `scripts/setup.sh --web --android`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=false
 fuzz=false
 android=false
-[ "${1:-}" = "--web" ] && web=true
-[ "${1:-}" = "--fuzz" ] && fuzz=true
-[ "${1:-}" = "--android" ] && android=true
+for flag in "$@"; do
+  case $flag in
+    --web) web=true ;;
+    --fuzz) fuzz=true ;;
+    --android) android=true ;;
+    *) echo "setup: unknown flag '$flag'; usage: scripts/setup.sh [--web] [--fuzz] [--android]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake pkg-config
@@ -25,21 +31,27 @@ packages=(
   fonttools python3-fonttools fonts-lxgw-wenkai fonts-noto-cjk
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin python3-fonttools fonts-lxgw-wenkai pngquant
+  librsvg2-bin pngquant
 )
-# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, librsvg2-bin for the page's icons,
-# chromium for the browser tests.
-$web && packages+=(emscripten dpkg-dev tcl chromium librsvg2-bin)
+# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, chromium for the browser tests.
+$web && packages+=(emscripten dpkg-dev tcl chromium)
 # libclang-rt-dev holds libFuzzer and the sanitizers' runtimes, llvm the symbolizer of their reports.
 $fuzz && packages+=(clang libclang-rt-dev llvm)
 # aapt packs, android-framework-res is what it links the resources against, smali assembles the
 # dex, zipalign and apksigner finish the APK; the JDK compiles the app's Java and its tests,
 # which look into the APK with dexdump and unzip.
 $android && packages+=(aapt android-framework-res libsmali-java zipalign apksigner dexdump unzip
-  openjdk-17-jdk-headless junit4 librsvg2-bin python3)
+  openjdk-17-jdk-headless junit4)
 # node and npm may come from another package of the same names; either serves.
 $web && ! command -v node > /dev/null && packages+=(nodejs)
 $web && ! command -v npm > /dev/null && packages+=(npm)
+
+# A name listed twice is a list edited in two places that may drift apart.
+twice=$(printf '%s\n' "${packages[@]}" | sort | uniq -d)
+if [ -n "$twice" ]; then
+  echo "setup: listed twice: ${twice//$'\n'/ }" >&2
+  exit 1
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
