@@ -11,12 +11,12 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createInterface } from 'node:readline';
-import { dump, launch, object, openGame, tapCanvas, tapToStart, until } from '../web/support/browser.mjs';
+import {
+  dump, launch, object, openGame, readStoryIntoHub, startControl, tapCanvas, tapToStart, until,
+} from '../web/support/browser.mjs';
 import { apk, testClasses } from './support/paths.mjs';
 
 const origin = 'https://wulin.invalid';
-const kLastStoryPage = 11;
-const startControl = [360, 1000];  // the title's 开始游戏, in canvas pixels
 
 const scratch = mkdtempSync(path.join(tmpdir(), 'wulin-android-'));
 let server;
@@ -68,17 +68,7 @@ describe('the game served through the app\'s routing', () => {
   test('the saved progress is found again after the browser restarts with the same profile', async () => {
     const profile = freshProfile();
     await withBrowser(profile, async (browser) => {
-      const { page } = await openGame(browser, origin + '/');
-      await tapToStart(page);
-      await tapCanvas(page, ...startControl);
-      await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
-      for (let i = 0; i <= kLastStoryPage; ++i) {
-        await tapCanvas(page, 360, 640);
-        await until(page, (s) => s.scene === 'Main' || object(s, 'Logo').components.Logo.cg_index === i + 1,
-          `story page ${i + 2}`);
-      }
-      await until(page, (s) => s.scene === 'Main', 'the hub after the story');
-      await page.waitForFunction(() => Module.wulinStorage.lasting && !Module.wulinStorage.busy);
+      await readStoryIntoHub((await openGame(browser, origin + '/')).page);
     });
     await withBrowser(profile, async (browser) => {
       const { page } = await openGame(browser, origin + '/');

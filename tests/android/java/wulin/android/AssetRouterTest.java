@@ -31,10 +31,10 @@ public class AssetRouterTest {
   /** Addresses that must get a 404, each for its reason. */
   private static final String[] REFUSED = {
       "http://wulin.invalid/",                    // cleartext
-      "https://wulin.invalid:8443/",              // another port
-      "https://wulin.invalid.example/",           // a name that merely begins like ours
-      "https://wulin.invalidx/",
-      "https://wulin.invalid@example.org/",       // our name as a user, another host
+      "https://wulin.invalid:8443/index.html",    // another port
+      "https://wulin.invalid.example/index.html", // names that merely begin like ours
+      "https://wulin.invalidx/index.html",
+      "https://wulin.invalid@example.org/index.html",  // our name as a user, another host
       "https://user@wulin.invalid/",
       "https://example.org/index.html",
       "https://example.org/?u=https://wulin.invalid/",
