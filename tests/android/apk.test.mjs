@@ -4,7 +4,9 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { randomBytes } from 'node:crypto';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { apk, root, webBuild } from './support/paths.mjs';
 
@@ -89,5 +91,37 @@ describe('the dex', () => {
     const classes = run('dexdump', [path.join(path.dirname(apk), 'stage/dex/classes.dex')]);
     for (const c of ['GameActivity', 'PageClient', 'AssetRouter'])
       assert.match(classes, new RegExp(`Class descriptor\\s+: 'Lwulin/android/${c};'`));
+  });
+});
+
+describe('signing', () => {
+  const signer = (file) => run('apksigner', ['verify', '--print-certs', file]).match(/certificate DN: (.*)/)[1];
+
+  test('without a release key, with the debug key', { skip: process.env.WULIN_ANDROID_KEYSTORE && 'built with a release key' }, () => {
+    assert.equal(signer(apk), 'CN=Wulin debug');
+  });
+
+  test('with the release key the environment names', () => {
+    const scratch = mkdtempSync(path.join(tmpdir(), 'wulin-release-'));
+    try {
+      const keystore = path.join(scratch, 'release.p12');
+      const password = randomBytes(12).toString('hex');
+      execFileSync('keytool', ['-genkeypair', '-keystore', keystore, '-storetype', 'PKCS12', '-storepass', password,
+        '-alias', 'wulin', '-keyalg', 'EC', '-groupname', 'secp256r1', '-validity', '2', '-dname', 'CN=Wulin release test'],
+        { stdio: 'ignore' });
+      const build = (env) => spawnSync(path.join(root, 'scripts/android-build.sh'), [webBuild, path.join(scratch, 'out')],
+        { encoding: 'utf8', env: { ...process.env, WULIN_ANDROID_KEYSTORE: keystore, ...env } });
+      const noAlias = build({ WULIN_ANDROID_KEYSTORE_PASS: password });
+      assert.notEqual(noAlias.status, 0);
+      assert.match(noAlias.stderr, /WULIN_ANDROID_KEY_ALIAS/);
+      const built = build({ WULIN_ANDROID_KEY_ALIAS: 'wulin', WULIN_ANDROID_KEYSTORE_PASS: password });
+      assert.equal(built.status, 0, built.stderr);
+      assert.doesNotMatch(built.stdout + built.stderr, new RegExp(password), 'the password is never shown');
+      const released = path.join(scratch, 'out', 'wulin.apk');
+      assert.equal(signer(released), 'CN=Wulin release test');
+      assert.match(run('apksigner', ['verify', '--verbose', released]), /APK Signature Scheme v3\): true/);
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
   });
 });
