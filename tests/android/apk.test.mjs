@@ -5,7 +5,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { randomBytes } from 'node:crypto';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { apk, root, webBuild } from './support/paths.mjs';
@@ -87,10 +87,17 @@ describe('the dex', () => {
     execFileSync(path.join(root, 'scripts/android-smali.sh'), ['--check'], { stdio: 'inherit' });
   });
 
-  test('holds the app\'s classes', () => {
-    const classes = run('dexdump', [path.join(path.dirname(apk), 'stage/dex/classes.dex')]);
-    for (const c of ['GameActivity', 'PageClient', 'AssetRouter'])
-      assert.match(classes, new RegExp(`Class descriptor\\s+: 'Lwulin/android/${c};'`));
+  test('in the APK holds the app\'s classes', () => {
+    const scratch = mkdtempSync(path.join(tmpdir(), 'wulin-dex-'));
+    try {
+      const dex = path.join(scratch, 'classes.dex');
+      writeFileSync(dex, entry('classes.dex'));
+      const classes = run('dexdump', [dex]);
+      for (const c of ['GameActivity', 'PageClient', 'AssetRouter'])
+        assert.match(classes, new RegExp(`Class descriptor\\s+: 'Lwulin/android/${c};'`));
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
   });
 });
 
