@@ -2,11 +2,12 @@
 # The Android app's tests (make test-android): its Java on the desktop JVM with stand-ins for the
 # Android classes it uses (JUnit), then the APK itself and the game served through the app's
 # routing in headless chromium (node's test runner, tests/android/).
-#   scripts/android-test.sh [OUT_DIR [WEB_DIR]]     (default build-android, build-web)
+#   scripts/android-test.sh [OUT_DIR [WEB_DIR]]     (default build-android, build-web; relative to
+#                                                   the source tree)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-build-android}
-web=${2:-build-web}
+out=$(realpath "${1:-build-android}")
+web=$(realpath "${2:-build-web}")
 classes=$out/test-classes
 junit=/usr/share/java/junit4.jar:/usr/share/java/hamcrest-core.jar
 
@@ -16,4 +17,4 @@ javac -encoding UTF-8 -Xlint:all -Werror -d "$classes" -cp "$junit" \
 mapfile -t tests < <(cd tests/android/java && find . -name '*Test.java' | sed 's|^\./||; s|\.java$||; s|/|.|g' | LC_ALL=C sort)
 java -cp "$classes:$junit" org.junit.runner.JUnitCore "${tests[@]}"
 cd tests/android
-WULIN_ANDROID=$(realpath "../../$out") WULIN_WEB=$(realpath "../../$web") node --test
+WULIN_ANDROID=$out WULIN_WEB=$web node --test
