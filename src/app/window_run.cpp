@@ -27,7 +27,7 @@ bool WindowRun::frame() {
   return true;
 }
 
-void WindowRun::back() { pressBack(session_.pipeline().controls(), shown_, overlay_); }
+bool WindowRun::back() { return pressBack(session_.pipeline().controls(), shown_, overlay_); }
 
 void WindowRun::focusLost() { session_.pipeline().controls().focusLost(shown_); }
 

@@ -19,8 +19,9 @@ public:
   bool frame();
   /// The frame on screen.
   const DrawList& shown() const { return shown_; }
-  /// A back key outside the window's own events (the page's): as Escape.
-  void back();
+  /// A back key pressed between frames (a phone's): what Escape does, the advertisement's
+  /// close control first; whether a control took it.
+  bool back();
   /// The window or the page lost the focus: a running battle stops under its settings panel.
   void focusLost();
 

@@ -8,7 +8,8 @@
 //    joystick there; the knob follows within its radius; lifting stops the hero.
 //  - A direction (keys or a stick) drags the joystick while no finger does.
 //  - Confirm presses the focused control (by default the topmost one on screen); Back
-//    presses the topmost control that closes its panel, else the settings control.
+//    presses the topmost control that closes its panel, else the settings control, and says
+//    whether it pressed one (the phone's back key leaves the app when it did not).
 // What the controls do reaches the game through the engine's GameInput.
 #include <map>
 
@@ -35,9 +36,9 @@ public:
   void setStick(Vec2 s);
 
   void confirm(const DrawList& frame);
-  /// Escape, a controller's B, a phone's back key: presses the topmost control on screen that
-  /// closes its panel (Button::closes_panel), else the settings control.
-  void back(const DrawList& frame);
+//    presses the topmost control that closes its panel, else the settings control, and says
+//    whether it pressed one (the phone's back key leaves the app when it did not).
+// What the controls do reaches the game through the engine's GameInput.
   /// Moves the keyboard focus to the next (+1) or previous (-1) control on screen.
   void moveFocus(int step, const DrawList& frame);
   /// The window lost the focus: a running battle pauses through its settings control.

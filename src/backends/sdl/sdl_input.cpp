@@ -36,8 +36,8 @@ float axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
 
 }  // namespace
 
-void pressBack(Controls& controls, const DrawList& shown, const Overlay& overlay) {
-  if (!(overlay.back && overlay.back())) controls.back(shown);
+bool pressBack(Controls& controls, const DrawList& shown, const Overlay& overlay) {
+  return (overlay.back && overlay.back()) || controls.back(shown);
 }
 
 void SdlWindow::key(const SDL_Event& event, Controls& controls, const DrawList& shown, const Overlay& overlay,

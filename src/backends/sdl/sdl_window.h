@@ -39,8 +39,9 @@ struct Overlay {
 };
 
 /// What a back key does (Escape, a controller's B, a phone's back key): the overlay's, else the
-/// controls' back, which closes the topmost panel or else presses the settings control.
-void pressBack(Controls& controls, const DrawList& shown, const Overlay& overlay);
+/// controls' back, which closes the topmost panel or else presses the settings control; whether
+/// anything took it.
+bool pressBack(Controls& controls, const DrawList& shown, const Overlay& overlay);
 
 struct WindowEvents {
   bool quit = false;
