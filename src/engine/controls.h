@@ -36,9 +36,9 @@ public:
   void setStick(Vec2 s);
 
   void confirm(const DrawList& frame);
-//    presses the topmost control that closes its panel, else the settings control, and says
-//    whether it pressed one (the phone's back key leaves the app when it did not).
-// What the controls do reaches the game through the engine's GameInput.
+  /// Escape, a controller's B, a phone's back key: presses the topmost control on screen that
+  /// closes its panel (Button::closes_panel), else the settings control; whether it pressed one.
+  bool back(const DrawList& frame);
   /// Moves the keyboard focus to the next (+1) or previous (-1) control on screen.
   void moveFocus(int step, const DrawList& frame);
   /// The window lost the focus: a running battle pauses through its settings control.
