@@ -1,4 +1,5 @@
-"""Shared pieces of the ink-wash look: the palette, SVG filters and small shape helpers.
+"""Shared pieces of the game's look (ink line and colour on rice paper): the palette, SVG
+filters and small shape helpers.
 
 Every sprite generator returns a whole SVG document built with `doc()`. Filters are
 written once here so that paper, brush edges, washes and glows look the same everywhere.
