@@ -48,12 +48,11 @@ def cg_home(w, h):
 
 
 def cave_mouth(uid, cx, base, w, h, lw):
-    """A cave's mouth in a cliff face: a dark arch deepening inwards under an overhanging lip,
-    fallen stones at its foot and grass hanging over it. Returns (defs, body)."""
+    """A cave's mouth in a cliff face: a dark arch deepening inwards, fallen stones at its foot
+    and grass hanging over it. Returns (defs, body)."""
     arch = (f"M{f(cx - w/2)} {f(base)} C{f(cx - w*0.5)} {f(base - h*0.7)} {f(cx - w*0.25)} {f(base - h)} {f(cx)} {f(base - h)} "
             f"C{f(cx + w*0.28)} {f(base - h)} {f(cx + w*0.52)} {f(base - h*0.6)} {f(cx + w/2)} {f(base)} Z")
     defs = radial(f"{uid}d", [(0, "#050406", 1), (0.7, "#1d1b20", 1), (1, "#3b3a42", 1)], cy="75%", r="65%")
-    lip = f"M{f(cx - w*0.6)} {f(base - h*0.78)} Q{f(cx)} {f(base - h*1.28)} {f(cx + w*0.62)} {f(base - h*0.7)}"
     stones = ""
     for i, (dx, r) in enumerate(((-0.56, 0.12), (-0.4, 0.08), (0.46, 0.1), (0.6, 0.07))):
         d, st = rock(f"{uid}s{i}", [(cx + w*dx + r*w*math.cos(a), base + r*w*0.6*math.sin(a)) for a in
@@ -63,9 +62,7 @@ def cave_mouth(uid, cx, base, w, h, lw):
     hanging = "".join(f'<path d="M{f(cx + w*u)} {f(base - h*(0.98 - 0.3*abs(u)))} q{f(w*0.02)} {f(h*0.2)} {f(-w*0.01)} {f(h*(0.3 + 0.15*math.sin(u*9)))}" '
                       f'fill="none" stroke="{INK}" stroke-width="{f(lw*0.7)}" stroke-linecap="round"/>'
                       for u in (-0.36, -0.22, -0.05, 0.14, 0.3))
-    body = (outline(arch, f"url(#{uid}d)", lw * 1.3)
-            + f'<path d="{lip}" fill="none" stroke="{INK}" stroke-width="{f(lw*1.6)}" stroke-linecap="round" filter="url(#brush)"/>'
-            + hanging + stones)
+    body = outline(arch, f"url(#{uid}d)", lw * 1.4) + hanging + stones
     return defs, body
 
 
