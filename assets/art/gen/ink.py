@@ -20,7 +20,6 @@ GOLD = "#d9a93f"
 GOLD_PALE = "#f6e2a0"
 JADE = "#3fae8c"
 JADE_PALE = "#a8ead2"
-LACQUER = "#231c1f"
 
 HERO_ROBE = "#f3efe4"
 HERO_INDIGO = "#2c3f86"

@@ -151,6 +151,19 @@ def rock(uid, pts, lw, colours=STONE, seed=1, cun=14, texture="cun", round_=True
     return defs, body
 
 
+def boulder(uid, cx, cy, rx, ry, lw, colours=STONE, seed=0, cun=4, n=7):
+    """A loose stone lying on the ground, rx by ry: an irregular rounded outline. Returns (defs, body)."""
+    pts = [(cx + rx * (1 + 0.15 * math.sin(seed * 2.3 + i * 1.9)) * math.cos(a), cy + ry * (1 + 0.15 * math.sin(seed + i * 2.7)) * math.sin(a))
+           for i, a in enumerate(2 * math.pi * (i + 0.3) / n for i in range(n))]
+    return rock(uid, pts, lw, colours, seed=seed, cun=cun)
+
+
+def ripples(strokes, lw, alpha=0.55):
+    """Ripples on still water: each (x, y, length, colour) a flat brushed arc."""
+    return "".join(f'<path d="M{f(x)} {f(y)} q{f(ln/2)} {f(-lw*2)} {f(ln)} 0" fill="none" stroke="{c}" stroke-width="{f(lw*0.8)}" '
+                   f'opacity="{alpha}" stroke-linecap="round"/>' for x, y, ln, c in strokes)
+
+
 def grass(x, y, s, lw, n=5, color=INK, seed=0):
     """A tuft of grass blades, as quick tapered strokes fanning up from (x, y)."""
     out = []

@@ -2,7 +2,7 @@
 import math
 
 from ink import INK, doc, f, f_wash, linear, radial
-from landscape import STONE_DARK, bamboo, mist, noise1, rock, roof
+from landscape import STONE_DARK, bamboo, boulder, mist, noise1, ripples, roof
 from painting import paper_defs, ranges
 
 ARENA_X = (-6.0, 6.0)     # world units the picture covers
@@ -75,11 +75,9 @@ def arena(w, h):
         edge = X(ARENA_X[0]) if side < 0 else X(ARENA_X[1])
         body += (f'<rect x="{f(min(bx, edge))}" y="0" width="{f(abs(edge - bx))}" height="{f(h)}" fill="#4a463c"/>')
         for k in range(9):
-            ry = Y(4 - k * 1.6)
-            rx = bx + side * u * (0.35 + 0.25 * (k % 3))
             rr = u * (0.35 + 0.15 * (k % 2))
-            d, stone = rock(f"s{side + 1}{k}", [(rx - rr, ry), (rx - rr*0.5, ry - rr*0.8), (rx + rr*0.4, ry - rr*0.9), (rx + rr, ry - rr*0.1),
-                                                 (rx + rr*0.3, ry + rr*0.5), (rx - rr*0.6, ry + rr*0.4)], lw, STONE_DARK, seed=k, cun=5)
+            d, stone = boulder(f"s{side + 1}{k}", bx + side * u * (0.35 + 0.25 * (k % 3)), Y(4 - k * 1.6), rr, rr * 0.75, lw,
+                               STONE_DARK, seed=k, cun=5)
             defs += d
             body += stone
     # the top: wall with tiles, bamboo and mountains behind it
@@ -103,9 +101,8 @@ def arena(w, h):
     rail = Y(-7.65)
     defs += linear("pond", [(0, "#2e3a40", 1), (1, "#1c2428", 1)])
     body += (f'<rect x="0" y="{f(rail)}" width="{f(w)}" height="{f(h - rail)}" fill="url(#pond)"/>'
-             + "".join(f'<path d="M{f(X(x))} {f(Y(y))} h{f(u*l)}" stroke="#8aa0a8" stroke-width="{f(u*0.03)}" opacity="0.5"/>'
-                       for x, y, l in ((-4, -8.6, 1.2), (-1, -9.0, 1.6), (2.2, -8.4, 1.0), (0.5, -9.6, 1.4), (-3, -9.7, 0.8),
-                                       (1.8, -10.4, 1.2), (-2.2, -10.9, 1.5), (3.4, -11.3, 0.9), (-0.4, -11.6, 1.1)))
+             + ripples([(X(x), Y(y), u * l, "#8aa0a8") for x, y, l in ((-4, -8.6, 1.2), (-1, -9.0, 1.6), (2.2, -8.4, 1.0), (0.5, -9.6, 1.4), (-3, -9.7, 0.8),
+                                       (1.8, -10.4, 1.2), (-2.2, -10.9, 1.5), (3.4, -11.3, 0.9), (-0.4, -11.6, 1.1))], lw, 0.5)
              + f'<rect x="0" y="{f(rail)}" width="{f(w)}" height="{f(u*0.16)}" fill="#a8a090" stroke="{INK}" stroke-width="{f(lw*1.3)}"/>'
              + "".join(f'<rect x="{f(X(x) - u*0.09)}" y="{f(rail - u*0.18)}" width="{f(u*0.18)}" height="{f(u*0.34)}" fill="#bdb5a2" '
                        f'stroke="{INK}" stroke-width="{f(lw*1.3)}"/>' for x in [i * 1.2 - 6 for i in range(11)])

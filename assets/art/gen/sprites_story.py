@@ -4,8 +4,8 @@ import math
 
 from glyphs import text_path
 from ink import GOLD, GOLD_PALE, INK, INK_SOFT, JADE_PALE, SEAL, SEAL_BRIGHT, f, linear, path_smooth, radial
-from landscape import (AZURE, CAVE_LIT, CAVE_ROCK, MALACHITE, MEADOW, PINE_BARK, STONE, STONE_DARK, bamboo, birds, grass, lit, mist, outline,
-                       pine, ribbon, rock, roof, sample, trail)
+from landscape import (AZURE, CAVE_LIT, CAVE_ROCK, MALACHITE, MEADOW, PINE_BARK, STONE, STONE_DARK, bamboo, birds, boulder, grass, lit, mist,
+                       outline, pine, ribbon, ripples, rock, roof, sample, trail)
 from painting import Frame, painted, ranges
 
 def cg_home(w, h):
@@ -55,8 +55,7 @@ def cave_mouth(uid, cx, base, w, h, lw):
     defs = radial(f"{uid}d", [(0, "#050406", 1), (0.7, "#1d1b20", 1), (1, "#3b3a42", 1)], cy="75%", r="65%")
     stones = ""
     for i, (dx, r) in enumerate(((-0.56, 0.12), (-0.4, 0.08), (0.46, 0.1), (0.6, 0.07))):
-        d, st = rock(f"{uid}s{i}", [(cx + w*dx + r*w*math.cos(a), base + r*w*0.6*math.sin(a)) for a in
-                                    (k * math.pi / 3 + 0.3 for k in range(6))], lw * 0.8, STONE, seed=i, cun=2)
+        d, st = boulder(f"{uid}s{i}", cx + w * dx, base, r * w, r * w * 0.6, lw * 0.8, seed=i, cun=2)
         defs += d
         stones += st
     hanging = "".join(f'<path d="M{f(cx + w*u)} {f(base - h*(0.98 - 0.3*abs(u)))} q{f(w*0.02)} {f(h*0.2)} {f(-w*0.01)} {f(h*(0.3 + 0.15*math.sin(u*9)))}" '
@@ -126,13 +125,11 @@ def cg_cave(w, h):
     body += (f'<path d="M0 {f(rim + fr.fh*0.02)} Q{f(w*0.5)} {f(rim - fr.fh*0.04)} {f(w)} {f(rim + fr.fh*0.02)} L{f(w)} {f(h)} L0 {f(h)} Z" '
              f'fill="url(#pool)" stroke="{INK}" stroke-width="{f(lw)}"/>'
              f'<ellipse cx="{f(cx)}" cy="{f(fr.y(0.7))}" rx="{f(w*0.12)}" ry="{f(fr.fh*0.05)}" fill="#e8f2ec" opacity="0.25" filter="url(#soft)"/>'
-             + "".join(f'<path d="M{f(fr.x(u))} {f(fr.y(v))} q{f(w*l/2)} {f(-lw*2)} {f(w*l)} 0" fill="none" stroke="{c}" '
-                       f'stroke-width="{f(lw*0.7)}" opacity="0.6" stroke-linecap="round"/>'
-                       for u, v, l, c in ((0.3, 0.7, 0.15, JADE_PALE), (0.55, 0.73, 0.12, INK), (0.4, 0.76, 0.2, JADE_PALE),
-                                          (0.2, 0.8, 0.1, INK), (0.62, 0.82, 0.14, JADE_PALE), (0.35, 0.88, 0.18, INK))))
+             + ripples([(fr.x(u), fr.y(v), w * l, c) for u, v, l, c in
+                        ((0.3, 0.7, 0.15, JADE_PALE), (0.55, 0.73, 0.12, INK), (0.4, 0.76, 0.2, JADE_PALE),
+                         (0.2, 0.8, 0.1, INK), (0.62, 0.82, 0.14, JADE_PALE), (0.35, 0.88, 0.18, INK))], lw, 0.6))
     for i, (u, r) in enumerate(((0.08, 0.09), (0.2, 0.05), (0.84, 0.07), (0.95, 0.1))):
-        d, stone = rock(f"p{i}", [(fr.x(u) + w * r * math.cos(a), fr.y(0.66) + w * r * 0.45 * math.sin(a))
-                                  for a in (k * math.pi / 3.5 for k in range(7))], lw, CAVE_ROCK, seed=i, cun=4)
+        d, stone = boulder(f"p{i}", fr.x(u), fr.y(0.66), w * r, w * r * 0.45, lw, CAVE_ROCK, seed=i)
         defs += d
         body += stone
     return painted(w, h, body, defs, tone="#3a3438", edge="#0c0a0d")
@@ -224,10 +221,9 @@ def cg_gate(w, h):
     # the canal at the foot of the steps, lantern light on its ripples, willows over it
     water = gy + fr.fh * 0.08
     body += (f'<rect x="{f(-lw)}" y="{f(water)}" width="{f(w + 2*lw)}" height="{f(h - water + lw)}" fill="url(#canal)" {line}/>'
-             + "".join(f'<path d="M{f(fr.x(u))} {f(fr.y(v))} q{f(w*l/2)} {f(-lw*2)} {f(w*l)} 0" fill="none" stroke="{c}" '
-                       f'stroke-width="{f(lw*0.8)}" opacity="0.55" stroke-linecap="round"/>'
-                       for u, v, l, c in ((0.25, 0.7, 0.1, "#ff8a4a"), (0.62, 0.71, 0.12, "#ff8a4a"), (0.3, 0.75, 0.2, "#8aa0c8"),
-                                          (0.55, 0.78, 0.08, "#ff8a4a"), (0.15, 0.83, 0.16, "#8aa0c8"), (0.6, 0.88, 0.2, "#8aa0c8"))))
+             + ripples([(fr.x(u), fr.y(v), w * l, c) for u, v, l, c in
+                        ((0.25, 0.7, 0.1, "#ff8a4a"), (0.62, 0.71, 0.12, "#ff8a4a"), (0.3, 0.75, 0.2, "#8aa0c8"),
+                         (0.55, 0.78, 0.08, "#ff8a4a"), (0.15, 0.83, 0.16, "#8aa0c8"), (0.6, 0.88, 0.2, "#8aa0c8"))], lw))
     for uid, x, d_ in (("wa", fr.x(0.02), 1), ("wb", fr.x(0.98), -1)):
         dw, tree = willow(uid, x, gy + fr.fh * 0.07, fr.fh * 0.36, w, lw, d_)
         defs += dw

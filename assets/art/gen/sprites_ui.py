@@ -4,9 +4,8 @@ scenes draw on them reads; accents are seal red, gold and jade."""
 import math
 
 from glyphs import text_path
-from ink import (GOLD, GOLD_PALE, INK, JADE, JADE_PALE, LACQUER, PAPER, SEAL, SEAL_BRIGHT, doc, f,
-                 f_blur, f_brush, f_emboss, f_glow, f_grain, f_wash, linear, path_smooth, radial, ring_points,
-                 stroke_shape)
+from ink import (GOLD, GOLD_PALE, INK, JADE, JADE_PALE, PAPER, SEAL, SEAL_BRIGHT, doc, f, f_brush, f_emboss,
+                 f_glow, f_grain, f_wash, linear, path_smooth, radial, ring_points, stroke_shape)
 
 
 def ragged_rect(x, y, w, h, seed=1, jag=0.025):
