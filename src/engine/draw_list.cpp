@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/impact.h"
+#include "engine/number_layout.h"
+#include "engine/tween_runner.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
@@ -10,6 +13,9 @@
 namespace wl {
 
 namespace {
+
+// Floating numbers stay this far inside the screen's edges (canvas pixels).
+constexpr float kScreenMargin = 6;
 
 // In the world, 100 pixels of a picture or a text make one unit before the object's scale.
 constexpr float kPixelsPerUnit = 100;
@@ -66,11 +72,21 @@ public:
     if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) skeleton(*sk, m, px);
     if (const Text* t = o.get<Text>()) text(*t, m, px);
     if (ui && b && !o.get<Image>()) tap(m * Affine::scale(b->size.x, b->size.y), &o);
-    for (std::size_t i = first; i < items_.size(); ++i) keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    const Rgba outerFlash = flash_;
+    if (!ui) hits(o, parent, first);
+    for (std::size_t i = first; i < items_.size(); ++i) {
+      items_[i].object = o.id();
+      keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    }
     walkChildren(o, m, z, ui, button);
+    flash_ = outerFlash;
   }
 
   void finish() {
+    const auto offScreen = placeNumbers(engine_.impact(), items_, numbers_,
+                                        {kScreenMargin, kScreenMargin, kCanvasWidth - kScreenMargin,
+                                         kCanvasHeight - kScreenMargin});
+    std::erase_if(keys_, [&](const Key& k) { return std::ranges::find(offScreen, k.index) != offScreen.end(); });
     // World by depth, farther first; ties and the UI keep tree order.
     std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
       if (a.ui != b.ui) return !a.ui;
@@ -86,6 +102,34 @@ private:
     float z;
     std::size_t index;
   };
+
+  /// What a hit adds to a world object's items from `first` on: a flash over its pictures
+  /// and those below it, and a floating number's place. `parent`: its parent's transform.
+  void hits(const SceneObject& o, const Affine& parent, std::size_t first) {
+    const Rgba own = engine_.impact().flashOn(o.id());
+    if (own.a > flash_.a) flash_ = own;
+    if (flash_.a > 0) {
+      std::vector<DrawItem> flashed;
+      for (std::size_t i = first; i < items_.size(); ++i) {
+        flashed.push_back(std::move(items_[i]));
+        if (flashed.back().kind != DrawItem::Kind::Sprite) continue;
+        DrawItem over = flashed.back();
+        over.kind = DrawItem::Kind::Silhouette;
+        over.color = flash_;
+        flashed.push_back(std::move(over));
+      }
+      items_.resize(first);
+      for (DrawItem& d : flashed) items_.push_back(std::move(d));
+    }
+    if (engine_.impact().number(o.id())) {
+      const TweenRunner& tweens = engine_.tweens();
+      const float y = tweens.goal(o, TweenRunner::Kind::MoveY) - o.localPosition().y;
+      const Vec2 rise{parent.c * y, parent.d * y};
+      const float scale = o.localScale().x, goal = tweens.goal(o, TweenRunner::Kind::Scale);
+      for (std::size_t i = first; i < items_.size(); ++i)
+        if (items_[i].kind == DrawItem::Kind::Text) numbers_.push_back({i, rise, scale > 0 && goal > scale ? goal / scale : 1});
+    }
+  }
 
   void walkChildren(const SceneObject& o, const Affine& m, float z, bool ui, const SceneObject* button) {
     for (auto& c : o.children()) walk(*c, m, z, ui, button);
@@ -188,6 +232,8 @@ private:
   DrawList& out_;
   std::vector<DrawItem> items_;
   std::vector<Key> keys_;
+  Rgba flash_{0, 0, 0, 0};            // the flash over the object being walked
+  std::vector<FloatingNumber> numbers_;
 };
 
 }  // namespace
@@ -206,8 +252,10 @@ int DrawList::buttonAt(Vec2 p, bool* blocked) const {
 DrawList buildDrawList(Engine& engine, const ControlLook& look) {
   DrawList out;
   out.canvasFromWorld = cameraTransform(engine);
+  out.shake = engine.impact().shakeOffset();
+  const Affine world = Affine::translate(out.shake.x, out.shake.y) * out.canvasFromWorld;
   Builder b(engine, look, out);
-  for (auto& root : engine.roots()) b.walk(*root, out.canvasFromWorld, 0, false, nullptr);
+  for (auto& root : engine.roots()) b.walk(*root, world, 0, false, nullptr);
   b.finish();
   return out;
 }

@@ -40,24 +40,44 @@ Rgba tintOf(const std::string& name) {
           static_cast<std::uint8_t>(80 + (h >> 16) % 150), 255};
 }
 
+/// The picture of sprite `name` at the resolution that suits `scale`, or nullptr; `found`
+/// tells whether its file was there.
+SDL_Surface* loadPicture(const MediaFiles& media, const std::string& name, float scale, bool& found) {
+  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
+  auto bytes = media.read(scale > 1.25f ? two : one);
+  if (!bytes) bytes = media.read(scale > 1.25f ? one : two);
+  found = bytes.has_value();
+  return bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+}
+
+/// The picture's shape in white, each pixel keeping its alpha: tinted, it flashes the picture.
+SDL_Surface* silhouetteOf(SDL_Surface* picture) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffff;
+  }
+  return s;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const MediaFiles& media, float scale)
     : renderer_(renderer), media_(media), scale_(scale), device_(Affine::scale(scale, scale)), texts_(renderer, media) {}
 
 Painter::~Painter() {
-  for (auto& [name, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto* pictures : {&textures_, &silhouettes_})
+    for (auto& [name, t] : *pictures)
+      if (t) SDL_DestroyTexture(t);
 }
 
 SDL_Texture* Painter::texture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
-  auto bytes = media_.read(scale_ > 1.25f ? two : one);
-  if (!bytes) bytes = media_.read(scale_ > 1.25f ? one : two);
+  const std::string one = "sprites/" + name + ".png";
+  bool found = false;
   SDL_Texture* t = nullptr;
-  if (bytes) {
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+  if (SDL_Surface* s = loadPicture(media_, name, scale_, found); found) {
     if (s) {
       t = SDL_CreateTextureFromSurface(renderer_, s);
       if (t && opaque(s)) opaque_.insert(t);
@@ -68,6 +88,22 @@ SDL_Texture* Painter::texture(const std::string& name) {
     logError("picture " + (media_.root() / one).string() + " is missing; drawn as a placeholder");
   }
   return textures_[name] = t;
+}
+
+SDL_Texture* Painter::silhouette(const std::string& name) {
+  if (auto it = silhouettes_.find(name); it != silhouettes_.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  bool found = false;
+  // Only a picture that loads has a shape; the missing one was named when it was first drawn.
+  if (texture(name))
+    if (SDL_Surface* picture = loadPicture(media_, name, scale_, found)) {
+      if (SDL_Surface* s = silhouetteOf(picture)) {
+        t = SDL_CreateTextureFromSurface(renderer_, s);
+        SDL_FreeSurface(s);
+      }
+      SDL_FreeSurface(picture);
+    }
+  return silhouettes_[name] = t;
 }
 
 void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
@@ -169,6 +205,9 @@ void Painter::draw(const DrawList& frame) {
       case DrawItem::Kind::Text: text(d, d.transform); break;
       case DrawItem::Kind::Placeholder: placeholder(d.name, d.transform); break;
       case DrawItem::Kind::Box: box(d.transform, d.color); break;
+      case DrawItem::Kind::Silhouette:
+        if (SDL_Texture* t = silhouette(d.name)) sprite(t, d, d.transform);
+        break;
     }
   }
   texts_.endFrame();

@@ -29,6 +29,8 @@ public:
 
 private:
   SDL_Texture* texture(const std::string& sprite);
+  /// The sprite's shape in white, for flashes; nullptr when the sprite does not load.
+  SDL_Texture* silhouette(const std::string& sprite);
   void sprite(SDL_Texture* t, const DrawItem& d, const Affine& m);
   void box(const Affine& m, Rgba fill);
   void outline(const Affine& m, Rgba color);
@@ -42,6 +44,7 @@ private:
   TextCache texts_;
   std::map<std::string, SDL_Texture*> textures_;  // nullptr: the picture is missing
   std::set<SDL_Texture*> opaque_;                 // pictures without any transparent pixel
+  std::map<std::string, SDL_Texture*> silhouettes_;  // made on a picture's first flash
 };
 
 }  // namespace wl
