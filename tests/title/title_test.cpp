@@ -105,6 +105,16 @@ TEST(Title, OnTheStoryPanelATapOnSkipSkipsWhileOtherTapsAndConfirmTurnThePage) {
   EXPECT_EQ(run.prefs().getInt("cg_state", 0), 1);
 }
 
+TEST(Title, EscapeOrTheBackKeyOnTheStorySkipsIt) {
+  GameRun run({}, "Title");
+  run.run("frames 1\nclick canvas/btn_menu\nclick canvas/ui_cg\nframes 1");
+  Controls controls(run.engine());
+  EXPECT_TRUE(controls.back(buildDrawList(run.engine(), controls.look())));
+  run.frames(1);
+  EXPECT_EQ(run.engine().sceneName(), "Main");
+  EXPECT_EQ(run.prefs().getInt("cg_state", 0), 1);
+}
+
 TEST(Title, AStoryLeftHalfwayStartsAgainFromTheFirstPage) {
   GameRun first({}, "Title");
   first.run("frames 1\nclick canvas/btn_menu\nclick canvas/ui_cg\nclick canvas/ui_cg");
