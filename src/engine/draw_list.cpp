@@ -86,7 +86,7 @@ public:
     const auto offScreen = placeNumbers(engine_.impact(), items_, numbers_,
                                         {kScreenMargin, kScreenMargin, kCanvasWidth - kScreenMargin,
                                          kCanvasHeight - kScreenMargin});
-    std::erase_if(keys_, [&](const Key& k) { return std::ranges::find(offScreen, k.index) != offScreen.end(); });
+    std::erase_if(keys_, [&](const Key& k) { return std::find(offScreen.begin(), offScreen.end(), k.index) != offScreen.end(); });
     // World by depth, farther first; ties and the UI keep tree order.
     std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
       if (a.ui != b.ui) return !a.ui;
