@@ -27,6 +27,12 @@ void AudioSource::start() {
   if (play_on_start && Engine::current().soundOn()) play();
 }
 
+void playEffect(const std::string& clip) {
+  if (Engine& e = Engine::current(); e.assets().hasSound(clip)) e.playSound(clip);
+}
+
+void setHearing(Hearing hearing) { Engine::current().setHearing(hearing); }
+
 void Joystick::drag(float x, float y) {
   if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"stick", input::exact(x), input::exact(y)});
   if (!enabled) return;

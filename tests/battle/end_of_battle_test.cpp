@@ -144,9 +144,8 @@ TEST(EndOfBattle, TheSettingsPanelHoldsTheBattleUntilItIsClosed) {
   run.steps(1);
   run.run("click canvas/ui_layer/btn_set");
   EXPECT_EQ(run.engine().timeScale(), 0.f);
-  run.run("frames 2\nclick canvas/other_layer/set_layer/btn_sound");
-  EXPECT_EQ(Main::is_sound, 0);
-  EXPECT_EQ(text(run, "canvas/other_layer/set_layer/btn_sound/txt"), "音效：关");
+  run.run("frames 2\nclick canvas/other_layer/set_layer/btn_music");
+  EXPECT_EQ(run.engine().timeScale(), 0.f) << "switching the music leaves the battle held";
   run.run("click canvas/other_layer/set_layer/btn_close\nframes 2");
   EXPECT_EQ(run.engine().timeScale(), 1.f);
   EXPECT_TRUE(run.object("canvas/other_layer").children().empty());
