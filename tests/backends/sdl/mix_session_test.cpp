@@ -178,6 +178,19 @@ TEST(MixSession, ABusyThreeMinuteSessionNeverClipsAndTheLimiterSeldomWorks) {
   EXPECT_LT(over, static_cast<long>(r.mixedPeaks.size() / 100)) << over << " of " << r.mixedPeaks.size() << " 10 ms blocks";
 }
 
+// The window opens its sound device once the first scene is open: whichever it is, its music is
+// heard (with the player's effects switched off, the music is all there is to hear).
+TEST(MixSession, EveryFirstSceneIsHeardWithItsMusic) {
+  for (const char* scene : {"Title", "Main", "Game"}) {
+    SCOPED_TRACE(scene);
+    TempDir dir;
+    openPreferenceStore(dir.path()).store->setInt(savedKey("effects_on"), 0);
+    Options o;
+    o.scene = scene;
+    EXPECT_GT(record(dir, o, 2 * kFrameRate).peak(0.5, 2), 0.05f);
+  }
+}
+
 // Each of the player's switches silences its part at once, on any screen: effects off are
 // not heard, music off goes on unheard and comes back at once where it would be.
 TEST(MixSession, ThePlayersSwitchesSilenceTheMusicAndTheEffects) {
