@@ -56,6 +56,7 @@ TEST(Audio, EveryStartSceneHasItsMusic) {
     run.engine().setAudio(&out);
     run.frames(3);
     EXPECT_EQ(out.count(c.music), 1);
+    ASSERT_FALSE(out.played.empty());
     EXPECT_EQ(out.played.front(), c.music) << "the music comes first";
     run.engine().setAudio(nullptr);
   }

@@ -44,13 +44,13 @@ private:
   static void afterMix(void* self, unsigned char* stream, int bytes);
 
   const MediaFiles& media_;
-  int speakers_;  // channels of a mixed frame
-  PeakLimiter limiter_;                 // used on the mixer's thread only
-  std::atomic<long> mixed_{0};          // frames mixed so far: the clock of the repeats
+  int speakers_;                 // channels of a mixed frame
+  PeakLimiter limiter_;          // used on the mixer's thread only
+  std::atomic<long> mixed_{0};   // frames mixed so far: the clock of the repeats
   EffectRepeats repeats_;
   Hearing hearing_;
-  int musicLevel_ = 0;                  // the music's own volume, heard while music is on
-  std::map<std::string, Clip> clips_;   // a clip that did not load stays, empty, so it is named once
+  int musicLevel_ = 0;           // the music's own volume, heard while music is on
+  std::map<std::string, Clip> clips_;  // a clip that did not load stays, empty, so it is named once
   std::map<const void*, std::pair<int, Mix_Chunk*>> channels_;  // a channel may have moved on to another clip
   const void* musicSource_ = nullptr;
 };

@@ -25,14 +25,13 @@ void PeakLimiter::process(float* samples, int frames) {
     const float need = peak > ceiling_ ? ceiling_ / peak * 0.9999f : 1.f;
 
     // The least need of the frames now in the window [next_ - window_ + 1, next_].
-    const int size = window_;
     if (needsCount_ > 0 && needs_[static_cast<std::size_t>(needsFront_)].frame <= next_ - window_) {
-      needsFront_ = (needsFront_ + 1) % size;
+      needsFront_ = (needsFront_ + 1) % window_;
       --needsCount_;
     }
-    while (needsCount_ > 0 && needs_[static_cast<std::size_t>((needsFront_ + needsCount_ - 1) % size)].gain >= need)
+    while (needsCount_ > 0 && needs_[static_cast<std::size_t>((needsFront_ + needsCount_ - 1) % window_)].gain >= need)
       --needsCount_;
-    needs_[static_cast<std::size_t>((needsFront_ + needsCount_) % size)] = {next_, need};
+    needs_[static_cast<std::size_t>((needsFront_ + needsCount_) % window_)] = {next_, need};
     ++needsCount_;
     const float least = needs_[static_cast<std::size_t>(needsFront_)].gain;
 
