@@ -29,7 +29,7 @@ bool WindowRun::frame() {
 }
 
 DrawList WindowRun::draw() {
-  DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look());
+  DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look(), window_.screen());
   ads::drawAd(session_.ads().screen(), frame);
   return frame;
 }

@@ -49,7 +49,7 @@ public:
     throw std::runtime_error("no object at " + path);
   }
   /// The canvas point at the centre of an object's drawn area.
-  Vec2 centreOf(const std::string& path) { return canvasTransform(object(path), shown().canvasFromWorld).apply({0, 0}); }
+  Vec2 centreOf(const std::string& path) { return canvasTransform(object(path), shown()).apply({0, 0}); }
 
   void push(SDL_Event e) { SDL_PushEvent(&e); }
   void click(Vec2 canvas) {
