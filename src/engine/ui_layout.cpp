@@ -21,18 +21,21 @@ float anchorShift(const Anchor& a, const Screen& s) {
   return 0;
 }
 
-/// The x of `o` in its parent's row, or its own x when it has no place in one.
+/// The x of `o` in a row of its parent's, or its own x when it has no place in one.
 float rowX(const SceneObject& o, float x) {
-  const SceneObject* parent = o.parent();
-  const Row* row = parent ? parent->get<Row>() : nullptr;
-  if (!row) return x;
-  int shown = 0, place = -1;
-  for (const SceneObject* m : row->members) {
-    if (!m || m->destroyed() || !m->activeSelf()) continue;
-    if (m == &o) place = shown;
-    ++shown;
+  if (!o.parent()) return x;
+  for (const auto& c : o.parent()->components()) {
+    const Row* row = dynamic_cast<const Row*>(c.get());
+    if (!row) continue;
+    int shown = 0, place = -1;
+    for (const SceneObject* m : row->members) {
+      if (!m || m->destroyed() || !m->activeSelf()) continue;
+      if (m == &o) place = shown;
+      ++shown;
+    }
+    if (place >= 0) return (place - (shown - 1) / 2.f) * row->spacing;
   }
-  return place < 0 ? x : (place - (shown - 1) / 2.f) * row->spacing;
+  return x;
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ public:
 
 /// Lays out the active ones of `members`, children of this object, on one line through each
 /// one's own y, `spacing` pixels apart from centre to centre, the line centred on x = 0: a row
-/// of controls stays centred whichever of them show.
+/// of controls stays centred whichever of them show. An object may hold several rows.
 class Row : public Component {
 public:
   std::vector<SceneObject*> members;

@@ -10,6 +10,7 @@ from ink import (fibres, GOLD, GOLD_PALE, INK, INK_SOFT, JADE, JADE_PALE, MIST, 
                  f_blur, f_brush, f_glow, f_grain, f_wash, linear, path_smooth, radial, stroke_shape)
 from landscape import bamboo, birds, mist, noise1, pine, ridge, roof
 from sprites_ui import SKILL_HUE, seal_stamp
+from bleed import bleed
 
 
 def paper_defs(w, h, tone=PAPER, edge=PAPER_SHADE):
@@ -281,7 +282,7 @@ def willow(x, y, hgt, w, d=1):
 # ---- battle arena ----------------------------------------------------------------------------
 
 ARENA_X = (-6.0, 6.0)     # world units the picture covers
-ARENA_Y = (-10.0, 5.0)
+ARENA_Y = (-12.0, 7.0)    # the camera's reach on a 9:21 screen
 WALK_X = (-4.4, 4.4)      # where fighters can stand
 WALK_Y = (-7.4, 2.6)
 
@@ -465,11 +466,11 @@ def portrait(w, h, who):
 
 
 SPRITES = {
-    "ui_title_bg": title_bg,
-    "ui_main_bg": main_bg,
-    "ui_cg0": cg_home,
-    "ui_cg1": cg_cave,
-    "ui_cg2": cg_gate,
+    "ui_title_bg": bleed(title_bg, PAPER_SHADE),
+    "ui_main_bg": bleed(main_bg, "#0e0a0c"),
+    "ui_cg0": bleed(cg_home, PAPER_SHADE),
+    "ui_cg1": bleed(cg_cave, "#0c0a0d"),
+    "ui_cg2": bleed(cg_gate, "#101018"),
     "arena": arena,
 }
 SPRITES.update({n: (lambda n: lambda w, h: portrait(w, h, n))(n) for n in SPEAKERS})

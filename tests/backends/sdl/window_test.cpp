@@ -215,7 +215,11 @@ TEST(WindowMedia, MissingAndBrokenFilesAreNamedOnceAndTheGameGoesOn) {
   // The placeholders show, and the pixel font still writes the names on them.
   const auto pixels = game.window().canvasPixels();
   EXPECT_GT(drawnShare(pixels), 0.3);
-  EXPECT_TRUE(inkAround(pixels, {40, 14}, {40, 14}, {255, 255, 255, 255})) << "the background's label in its corner";
+  // The broken logo's label in its box's top left corner (the background's corner lies above
+  // a 9:16 canvas).
+  const Vec2 logo = game.centreOf("canvas/img_logo");
+  EXPECT_TRUE(inkAround(pixels, {logo.x - 280 + 40, logo.y - 130 + 14}, {40, 14}, {255, 255, 255, 255}))
+      << "the logo's label in its corner";
 }
 
 TEST(WindowBinary, WritesItsScreenshotAndATapOfTheScriptReachesTheControl) {
