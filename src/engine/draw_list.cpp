@@ -36,7 +36,10 @@ public:
     if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) skeleton(*sk, m, px);
     if (const Text* t = o.get<Text>()) text(*t, m, px);
     if (ui && b && !o.get<Image>()) tap(m * Affine::scale(b->size.x, b->size.y), &o);
-    for (std::size_t i = first; i < items_.size(); ++i) keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    for (std::size_t i = first; i < items_.size(); ++i) {
+      items_[i].object = o.id();
+      keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    }
     walkChildren(o, m, z, ui, button);
   }
 

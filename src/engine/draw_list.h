@@ -37,6 +37,7 @@ struct DrawItem {
   Rgba outline{0, 0, 0, 0};
   int outline_width = 0;
   int wrap = 0;       ///< text: wrap width in pixels, 0 none
+  int object = 0;     ///< id of the object that draws it
 };
 
 /// A control's (or a tap-catching picture's) area on the screen, in draw order.

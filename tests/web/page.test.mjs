@@ -95,8 +95,8 @@ describe('the page in a phone browser', () => {
       await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
       await until(page, (s) => s.time_scale === 1, 'the battle running');
       const cdp = await page.createCDPSession();
-      const at = async (x, y, id) => ({ ...(await canvasPoint(page, x, y)), id });
-      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2);
+      const at = async (x, y, id, edge) => ({ ...(await canvasPoint(page, x, y, edge)), id });
+      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2, 'top');
       const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
       await touch('touchStart', [stick]);
       await touch('touchMove', [pushed]);
