@@ -91,8 +91,8 @@ const std::vector<Moment>& moments() {
          r.run("call Game:Game.dealEnd false\nframes 2");
        }},
       {"TheEndPanelAfterAVictoryWithItsAdvertisement", "Game", {{"first_game", 1}}, [](GameRun& r) {
-         r.frames(2);
-         r.run("call Game:Game.dealEnd true\nframes 2");
+         r.run("seconds 3\ncall Game:Game.dealEnd true\nframes 2");  // once the interstitial has loaded
+         ASSERT_TRUE(r.ads().screen().busy()) << "the interstitial is up";
        }},
   };
   return all;
