@@ -71,7 +71,9 @@ TEST(EndOfBattle, ThePanelCentresItsBadgesAndWhicheverOfItsVideoControlsShow) {
       SceneObject& o = run.object(std::string("canvas/ui_end/") + part);
       const Vec2 at = canvasTransform(o, frame).apply({0, 0});
       EXPECT_NEAR(at.x, x, 1e-3) << part;
-      if (o.get<Button>()) EXPECT_EQ(frame.buttonAt(at), o.id()) << part << " answers a tap where it is drawn";
+      if (o.get<Button>()) {
+        EXPECT_EQ(frame.buttonAt(at), o.id()) << part << " answers a tap where it is drawn";
+      }
     }
   }
 }
