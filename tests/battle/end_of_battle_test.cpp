@@ -57,7 +57,7 @@ TEST(EndOfBattle, ThePanelCentresItsBadgesAndWhicheverOfItsVideoControlsShow) {
     std::vector<std::pair<const char*, float>> centres;  // canvas x of what shows
   } cases[] = {
       {"a first victory", 0, true, false, {{"btn_video", 360}, {"img_gk1", 260}, {"img_gk2", 460}}},
-      {"a defeat", 4, false, false, {{"btn_video", 210}, {"btn_relive", 510}, {"img_gk0", 160}, {"img_gk2", 560}}},
+      {"a defeat", 4, false, false, {{"btn_video", 225}, {"btn_relive", 495}, {"img_gk0", 160}, {"img_gk2", 560}}},
       {"a defeat with the bonus paid", 4, false, true, {{"btn_relive", 360}}},
   };
   for (const auto& c : cases) {
