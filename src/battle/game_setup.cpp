@@ -25,16 +25,16 @@ std::array<std::string, 6> Game::TALK_INFO_start{
     "无耻淫贼！敢硬闯我家山庄！拿命来！",
     "包大哥，你先去休息！我来会会这个淫贼！",
     "我虽身受重伤，也要跟你拼个你死我活！",
-    "我要为包大哥，报仇！出招吧！",
+    "我要为包大哥报仇！出招吧！",
     "你能闯到我这里，也算有斤两！",
     "哈哈哈，没想到你真做到了，你也没有利用价值了，接招吧。"};
 std::array<std::string, 6> Game::TALK_INFO_end{
     "一时大意，被你偷袭了而已。",
     "不好！真气乱行，我需要调息一下。",
-    "我包某人，尽量了。。",
+    "我包某人，尽力了……",
     "主人，我风某人不能追随你了！",
     "我居然会败在这个无名小卒手里！",
-    "带我调息一下。"};
+    "待我调息一下。"};
 // The guard 包 and his sworn brother 风 name each other; 风 serves the master of the 姑苏山庄;
 // the last is the stranger of the cave, who never gives a name.
 std::array<std::string, 4> Game::BOSS_NAME{"包大哥", "风护法", "姑苏庄主", "神秘人"};

@@ -72,5 +72,21 @@ TEST(Audio, TheBattlesEffectsPlayBesideItsMusicAndTheSettingsSwitchStopsIt) {
   run.engine().setAudio(nullptr);
 }
 
+TEST(Audio, TheEngineAndTheGameHearOneSwitchOnOnlyAtOne) {
+  GameRun run({{"first_game", 1}});
+  RecordingOutput out;
+  run.engine().setAudio(&out);
+  run.frames(1);
+  run.run("set Main.is_sound 2\nseconds 4\nclick canvas/ui_layer/btn_set\nframes 1\nclick canvas/other_layer/set_layer/btn_close\nframes 1");
+  EXPECT_EQ(out.count("sounds/shoot.wav") + out.count("sounds/tap.wav"), 0) << "2 is not on, for volleys and taps alike";
+  run.run("set Main.is_sound 1\nseconds 4\nclick canvas/ui_layer/btn_set\nframes 1");
+  EXPECT_GE(out.count("sounds/shoot.wav"), 1);
+  EXPECT_EQ(out.count("sounds/tap.wav"), 1);
+  const long music = out.count("sounds/bgm_battle.ogg (loop)");
+  run.run("click canvas/other_layer/set_layer/btn_sound\nframes 1\nclick canvas/other_layer/set_layer/btn_sound\nframes 1");
+  EXPECT_EQ(out.count("sounds/bgm_battle.ogg (loop)"), music + 1) << "sound on again restarts the music";
+  run.engine().setAudio(nullptr);
+}
+
 }  // namespace
 }  // namespace wl::test

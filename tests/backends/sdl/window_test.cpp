@@ -277,11 +277,10 @@ TEST(WindowMedia, MissingAndBrokenFilesAreNamedOnceAndTheGameGoesOn) {
   // The placeholders show, and the pixel font still writes the names on them.
   const auto pixels = game.window().canvasPixels();
   EXPECT_GT(drawnShare(pixels), 0.3);
-  // The broken logo's label in its box's top left corner (the background's corner lies above
-  // a 9:16 canvas).
+  // The backdrop reaches past the screen's edges; the logo's box shows its corner.
   const Vec2 logo = game.centreOf("canvas/img_logo");
-  EXPECT_TRUE(inkAround(pixels, {logo.x - 280 + 40, logo.y - 130 + 14}, {40, 14}, {255, 255, 255, 255}))
-      << "the logo's label in its corner";
+  const Vec2 corner{logo.x - 280 + 40, logo.y - 130 + 14};
+  EXPECT_TRUE(inkAround(pixels, corner, {40, 14}, {255, 255, 255, 255})) << "the broken logo's label in its corner";
 }
 
 TEST(WindowBinary, WritesItsScreenshotAndATapOfTheScriptReachesTheControl) {
