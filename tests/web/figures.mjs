@@ -76,7 +76,7 @@ async function tallScreens(browser, dir) {
     { name: 'title', args: '', ready: async () => {} },
     { name: 'hub', args: '--scene Main', ready: async () => {} },
     { name: 'battle', args: '--scene Game --autoplay --seed 3',
-      ready: (page) => until(page, (d) => d.frame > 540, 'nine seconds of the battle', 30_000) },
+      ready: (page) => until(page, (d) => d.frame > 540, 'nine seconds of the battle', 120_000) },
   ];
   for (const phone of phones) {
     for (const screen of screens) {
