@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/camera_view.h"
 #include "engine/engine.h"
 #include "engine/impact.h"
 #include "engine/number_layout.h"
@@ -14,54 +15,32 @@ namespace wl {
 
 namespace {
 
-// Floating numbers stay this far inside the screen's edges (canvas pixels).
-constexpr float kScreenMargin = 6;
-
-// In the world, 100 pixels of a picture or a text make one unit before the object's scale.
-constexpr float kPixelsPerUnit = 100;
-
-const Affine kCanvasFromUi = Affine::translate(kCanvasWidth / 2, kCanvasHeight / 2) * Affine::scale(1, -1);
-
-Affine localTransform(const SceneObject& o) {
-  const Vec3 p = o.localPosition(), s = o.localScale();
-  return Affine::trs(p.x, p.y, o.rotation(), s.x, s.y);
-}
-
 Rgba colorOf(const std::string& text) { return parseColor(text).value_or(Rgba{}); }
 
-Affine cameraTransform(Engine& engine) {
-  for (auto& root : engine.roots()) {
-    CameraRig* rig = nullptr;
+/// The open scene's camera rig, or nullptr.
+const CameraRig* sceneRig(Engine& engine) {
+  const CameraRig* rig = nullptr;
+  for (auto& root : engine.roots())
     forEachInTree(*root, [&](SceneObject& o) {
       if (!rig && !o.destroyed()) rig = o.get<CameraRig>();
     });
-    if (!rig) continue;
-    Vec2 centre{};
-    if (rig->follow && !rig->follow->destroyed()) {
-      const Vec3 p = rig->follow->position();
-      centre = {std::clamp(p.x, rig->min.x, rig->max.x), std::clamp(p.y, rig->min.y, rig->max.y)};
-    } else {
-      centre = {(rig->min.x + rig->max.x) / 2, (rig->min.y + rig->max.y) / 2};
-    }
-    const float ppu = kCanvasHeight / rig->view_height;
-    return kCanvasFromUi * Affine::scale(ppu, ppu) * Affine::translate(-centre.x, -centre.y);
-  }
-  return kCanvasFromUi * Affine::scale(kPixelsPerUnit, kPixelsPerUnit);
+  return rig;
 }
 
 class Builder {
 public:
-  Builder(Engine& engine, const ControlLook& look, DrawList& out) : engine_(engine), look_(look), out_(out) {}
+  Builder(Engine& engine, const ControlLook& look, DrawList& out, const CanvasBox& numberArea)
+      : engine_(engine), look_(look), out_(out), numberArea_(numberArea) {}
 
   /// `button`: the nearest control at or above the object, whose taps its pictures take.
   void walk(const SceneObject& o, const Affine& parent, float parentZ, bool ui, const SceneObject* button) {
     if (o.destroyed() || !o.activeSelf()) return;
     if (!ui && o.get<Canvas>()) {
       ui = true;
-      walkChildren(o, kCanvasFromUi, 0, ui, button);
+      walkChildren(o, canvasFromUi(out_.screen), 0, ui, button);
       return;
     }
-    const Affine m = parent * localTransform(o);
+    const Affine m = parent * (ui ? uiLocalTransform(o, out_.screen) : localTransform(o));
     const float z = parentZ + o.localPosition().z;
     const Button* b = o.get<Button>();
     if (b) button = &o;
@@ -83,9 +62,7 @@ public:
   }
 
   void finish() {
-    const auto offScreen = placeNumbers(engine_.impact(), items_, numbers_,
-                                        {kScreenMargin, kScreenMargin, kCanvasWidth - kScreenMargin,
-                                         kCanvasHeight - kScreenMargin});
+    const auto offScreen = placeNumbers(engine_.impact(), items_, numbers_, numberArea_);
     std::erase_if(keys_, [&](const Key& k) { return std::find(offScreen.begin(), offScreen.end(), k.index) != offScreen.end(); });
     // World by depth, farther first; ties and the UI keep tree order.
     std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
@@ -230,6 +207,7 @@ private:
   Engine& engine_;
   const ControlLook& look_;
   DrawList& out_;
+  const CanvasBox numberArea_;
   std::vector<DrawItem> items_;
   std::vector<Key> keys_;
   Rgba flash_{0, 0, 0, 0};            // the flash over the object being walked
@@ -249,26 +227,48 @@ int DrawList::buttonAt(Vec2 p, bool* blocked) const {
   return 0;
 }
 
-DrawList buildDrawList(Engine& engine, const ControlLook& look) {
+DrawList buildDrawList(Engine& engine, const ControlLook& look, const Screen& screen) {
   DrawList out;
-  out.canvasFromWorld = cameraTransform(engine);
-  out.shake = engine.impact().shakeOffset();
+  out.screen = screen;
+  out.canvasFromWorld = cameraView(engine, screen);
+  const CameraRig* rig = sceneRig(engine);
+  out.shake = shakeOnGround(engine.impact().shakeOffset(), out.canvasFromWorld, screen, rig);
   const Affine world = Affine::translate(out.shake.x, out.shake.y) * out.canvasFromWorld;
-  Builder b(engine, look, out);
+  Builder b(engine, look, out, numberArea(screen, rig));
   for (auto& root : engine.roots()) b.walk(*root, world, 0, false, nullptr);
   b.finish();
   return out;
 }
 
-Affine canvasTransform(const SceneObject& object, const Affine& canvasFromWorld) {
+namespace {
+/// Whether `o` is drawn on the canvas rather than in the world.
+bool onCanvas(const SceneObject& o) {
+  for (const SceneObject* p = o.parent(); p; p = p->parent())
+    if (p->get<Canvas>()) return true;
+  return false;
+}
+}  // namespace
+
+Affine canvasTransform(const SceneObject& object, const DrawList& frame) {
   std::vector<const SceneObject*> chain;
   for (const SceneObject* o = &object; o; o = o->parent()) chain.push_back(o);
-  Affine m = canvasFromWorld;
+  Affine m = frame.canvasFromWorld;
+  bool ui = false;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if ((*it)->get<Canvas>()) m = kCanvasFromUi;
-    else m = m * localTransform(**it);
+    if ((*it)->get<Canvas>()) {
+      m = canvasFromUi(frame.screen);
+      ui = true;
+    } else {
+      m = m * (ui ? uiLocalTransform(**it, frame.screen) : localTransform(**it));
+    }
   }
   return m;
+}
+
+Affine canvasFromParent(const SceneObject& object, const DrawList& frame) {
+  const SceneObject* parent = object.parent();
+  const Affine above = parent ? canvasTransform(*parent, frame) : frame.canvasFromWorld;
+  return onCanvas(object) ? above * anchorTransform(object, frame.screen) : above;
 }
 
 }  // namespace wl

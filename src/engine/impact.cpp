@@ -104,6 +104,14 @@ Impact::Placement* Impact::number(int object) {
   return it == numbers_.end() ? nullptr : &it->second;
 }
 
+Vec2 shakeOnGround(Vec2 shake, const Affine& canvasFromWorld, const Screen& screen, const CameraRig* rig) {
+  if (!rig || !(rig->bounds_max.x > rig->bounds_min.x && rig->bounds_max.y > rig->bounds_min.y)) return shake;
+  // The bounds' corners on the canvas (y down): the room on each side of the view.
+  const Vec2 low = canvasFromWorld.apply(rig->bounds_min), high = canvasFromWorld.apply(rig->bounds_max);
+  auto within = [](float v, float lo, float hi) { return lo > hi ? 0.f : std::clamp(v, lo, hi); };
+  return {within(shake.x, kCanvasWidth - high.x, -low.x), within(shake.y, screen.height - low.y, -high.y)};
+}
+
 // The game's calls, served by the running engine.
 namespace impact {
 void flash(const SceneObject& figure, Flash kind) { Engine::current().impact().flash(figure.id(), kind); }

@@ -5,7 +5,10 @@
 // time, so a flash or a shake settles even while the battle's time stands still.
 #include <unordered_map>
 
+#include "engine/affine.h"
 #include "engine/color.h"
+#include "engine/ui_layout.h"
+#include "platform/camera.h"
 #include "platform/impact.h"
 
 namespace wl {
@@ -50,5 +53,9 @@ private:
   std::unordered_map<int, Placement> numbers_;
   Tremor shake_;
 };
+
+/// `shake` cut down where it would show past the painted ground the rig's bounds give (none
+/// without a rig or bounds): the view of `canvasFromWorld` on `screen` moved by it stays inside.
+Vec2 shakeOnGround(Vec2 shake, const Affine& canvasFromWorld, const Screen& screen, const CameraRig* rig);
 
 }  // namespace wl

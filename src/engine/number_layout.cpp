@@ -11,7 +11,8 @@ namespace {
 // under 0.62, a Chinese character under 1.02. A line of either font is under 1.5 sizes tall,
 // its digits' ink under 0.9 (what must not cover another number's).
 constexpr float kLatinAdvance = 0.62f, kWideAdvance = 1.02f, kLineHeight = 1.5f, kInkHeight = 0.9f;
-constexpr float kGap = 2;  // canvas pixels kept between two numbers
+constexpr float kGap = 2;     // canvas pixels kept between two numbers
+constexpr float kMargin = 6;  // canvas pixels kept from the screen's edges
 
 /// Its width in text pixels, outline included.
 float lineWidth(const DrawItem& d) {
@@ -52,15 +53,15 @@ CanvasBox swept(const FloatingNumber& n, const DrawItem& d, CanvasBox (*box)(con
   return joined(box(d), box(settled));
 }
 
-/// `offset` changed as little as needed for `drawn` moved by it to lie inside `screen`.
-Vec2 keptInside(const CanvasBox& drawn, Vec2 offset, const CanvasBox& screen) {
+/// `offset` changed as little as needed for `drawn` moved by it to lie inside `area`.
+Vec2 keptInside(const CanvasBox& drawn, Vec2 offset, const CanvasBox& area) {
   auto axis = [](float at, float lo, float hi, float min, float max) {
-    // Wider than the screen: centred on it.
+    // Wider than the area: centred on it.
     if (hi - lo > max - min) return (min + max) / 2 - (lo + hi) / 2;
     return std::clamp(at, min - lo, max - hi);
   };
-  return {axis(offset.x, drawn.left, drawn.right, screen.left, screen.right),
-          axis(offset.y, drawn.top, drawn.bottom, screen.top, screen.bottom)};
+  return {axis(offset.x, drawn.left, drawn.right, area.left, area.right),
+          axis(offset.y, drawn.top, drawn.bottom, area.top, area.bottom)};
 }
 
 float overlap(const CanvasBox& a, const CanvasBox& b) {
@@ -90,11 +91,11 @@ std::vector<Vec2> placesAround(float w, float h) {
 }
 
 /// A place clear of `taken`, or the least covered one when there is none.
-Vec2 fanOut(const CanvasBox& drawn, const CanvasBox& ink, const std::vector<CanvasBox>& taken, const CanvasBox& screen) {
+Vec2 fanOut(const CanvasBox& drawn, const CanvasBox& ink, const std::vector<CanvasBox>& taken, const CanvasBox& area) {
   Vec2 best{};
   float least = -1;
   for (Vec2 p : placesAround(ink.right - ink.left + kGap, ink.bottom - ink.top + kGap)) {
-    const float covered = overlapWith(moved(ink, keptInside(drawn, p, screen)), taken);
+    const float covered = overlapWith(moved(ink, keptInside(drawn, p, area)), taken);
     if (covered == 0) return p;
     if (least < 0 || covered < least) {
       least = covered;
@@ -106,6 +107,11 @@ Vec2 fanOut(const CanvasBox& drawn, const CanvasBox& ink, const std::vector<Canv
 
 }  // namespace
 
+CanvasBox numberArea(const Screen& screen, const CameraRig* rig) {
+  return {kMargin, screen.safe_top + (rig ? rig->clear_top : 0) + kMargin, kCanvasWidth - kMargin,
+          screen.height - screen.safe_bottom - kMargin};
+}
+
 CanvasBox drawnBox(const DrawItem& text) {
   return boxOf(text, kLineHeight * static_cast<float>(text.size) + 2.f * static_cast<float>(text.outline_width));
 }
@@ -114,9 +120,9 @@ CanvasBox inkBox(const DrawItem& text) {
   return boxOf(text, kInkHeight * static_cast<float>(text.size) + 2.f * static_cast<float>(text.outline_width));
 }
 
-std::vector<std::size_t> placeNumbers(Impact& impact, std::vector<DrawItem>& items, const std::vector<FloatingNumber>& numbers,
-                                      const CanvasBox& screen) {
-  std::vector<std::size_t> offScreen;
+std::vector<std::size_t> placeNumbers(Impact& impact, std::vector<DrawItem>& items,
+                                      const std::vector<FloatingNumber>& numbers, const CanvasBox& area) {
+  std::vector<std::size_t> outside;
   std::vector<FloatingNumber> order = numbers;
   // Ids grow with creation: the oldest number first.
   std::stable_sort(order.begin(), order.end(),
@@ -127,19 +133,19 @@ std::vector<std::size_t> placeNumbers(Impact& impact, std::vector<DrawItem>& ite
     Impact::Placement* place = impact.number(d.object);
     if (!place) continue;
     const CanvasBox drawn = swept(n, d, drawnBox), ink = swept(n, d, inkBox);
-    if (overlap(drawnBox(d), screen) == 0) {
-      offScreen.push_back(n.item);
+    if (overlap(drawnBox(d), area) == 0) {
+      outside.push_back(n.item);
       continue;
     }
-    if (!place->placed || overlapWith(moved(ink, keptInside(drawn, place->offset, screen)), taken) > 0) {
-      place->offset = fanOut(drawn, ink, taken, screen);
+    if (!place->placed || overlapWith(moved(ink, keptInside(drawn, place->offset, area)), taken) > 0) {
+      place->offset = fanOut(drawn, ink, taken, area);
       place->placed = true;
     }
-    const Vec2 at = keptInside(drawn, place->offset, screen);
+    const Vec2 at = keptInside(drawn, place->offset, area);
     d.transform = Affine::translate(at.x, at.y) * d.transform;
     taken.push_back(moved(ink, at));
   }
-  return offScreen;
+  return outside;
 }
 
 }  // namespace wl

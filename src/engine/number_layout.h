@@ -7,6 +7,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/impact.h"
+#include "platform/camera.h"
 
 namespace wl {
 
@@ -14,6 +15,10 @@ namespace wl {
 struct CanvasBox {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
+
+/// Where floating numbers are drawn on `screen`: a little inside its edges and its safe area,
+/// and below the HUD's band at the top (the rig's clear_top), where they would hide its words.
+CanvasBox numberArea(const Screen& screen, const CameraRig* rig);
 
 /// The box a one-line text item covers when drawn, on the canvas: an upper bound from its
 /// characters, its size and its outline, for either of the game's fonts.
@@ -29,12 +34,12 @@ struct FloatingNumber {
   float grow = 1;    ///< how much larger it still grows (a pop)
 };
 
-/// Moves the texts of `numbers` (each a floating number of `impact`) inside `screen` and
-/// clear of one another. A number keeps the place it was given
-/// while that place stays clear, so numbers do not jump about from frame to frame; older ones
-/// keep theirs and a newer one finds room around them. Returns the numbers not to draw: those
-/// wholly off the screen, whose targets are out of view.
-std::vector<std::size_t> placeNumbers(Impact& impact, std::vector<DrawItem>& items, const std::vector<FloatingNumber>& numbers,
-                  const CanvasBox& screen);
+/// Moves the texts of `numbers` (each a floating number of `impact`) inside `area` and clear
+/// of one another. A number keeps the place it was given while that place stays clear, so
+/// numbers do not jump about from frame to frame; older ones keep theirs and a newer one finds
+/// room around them. Returns the items not to draw: numbers wholly outside the area, whose
+/// targets are out of view.
+std::vector<std::size_t> placeNumbers(Impact& impact, std::vector<DrawItem>& items,
+                                      const std::vector<FloatingNumber>& numbers, const CanvasBox& area);
 
 }  // namespace wl

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "engine/draw_list.h"
+#include "engine/impact.h"
 #include "hero/role.h"
+#include "platform/camera.h"
 #include "shots/arena.h"
 
 namespace wl::test {
@@ -114,7 +116,7 @@ TEST_F(HitShow, TheHurtHeroFlashesRedAndTheWorldShakesButNeverTheUi) {
     strongest = std::max(strongest, length(f.shake));
     // The world moves by the shake...
     const DrawItem& ground = *itemsOf(f, backdrop, DrawItem::Kind::Sprite).at(0);
-    const Affine still = canvasTransform(run.object("backdrop"), f.canvasFromWorld);
+    const Affine still = canvasTransform(run.object("backdrop"), f);
     EXPECT_NEAR(ground.transform.tx - still.tx, f.shake.x, 1e-3);
     EXPECT_NEAR(ground.transform.ty - still.ty, f.shake.y, 1e-3);
     // ...and the UI stays where it was before the hit.
@@ -130,6 +132,29 @@ TEST_F(HitShow, TheHurtHeroFlashesRedAndTheWorldShakesButNeverTheUi) {
   EXPECT_LE(strongest, 12) << "gentle";
   const int flashing = framesWhile([&] { return !itemsOf(frame(), body, DrawItem::Kind::Silhouette).empty(); });
   EXPECT_LE(shaken + flashing, 30) << "the flash is over soon after";
+}
+
+TEST_F(HitShow, OnATallScreenTheShakeNeverShowsPastThePaintedGround) {
+  const Screen tall{1680, 0, 0};
+  const CameraRig& rig = run.get<CameraRig>("camera");
+  ASSERT_GT(rig.bounds_max.y, rig.bounds_min.y);
+  // The hero at the ground's lower and upper edges: the view stands against them.
+  for (float y : {rig.bounds_min.y, rig.bounds_max.y}) {
+    hero().setPosition({rig.bounds_max.x, y, hero().position().z});
+    run.engine().impact().shake(impact::Shake::BossDown);
+    float strongest = 0;
+    for (int f = 0; f < 40; ++f) {
+      const DrawList frame = buildDrawList(run.engine(), {}, tall);
+      const Vec2 low = frame.canvasFromWorld.apply(rig.bounds_min), high = frame.canvasFromWorld.apply(rig.bounds_max);
+      EXPECT_LE(low.x + frame.shake.x, 1e-3) << "left edge, frame " << f;
+      EXPECT_GE(high.x + frame.shake.x, kCanvasWidth - 1e-3) << "right edge, frame " << f;
+      EXPECT_GE(low.y + frame.shake.y, tall.height - 1e-3) << "bottom edge, frame " << f;
+      EXPECT_LE(high.y + frame.shake.y, 1e-3) << "top edge, frame " << f;
+      strongest = std::max(strongest, length(frame.shake));
+      run.engine().impact().advance(1.f / 60);
+    }
+    EXPECT_GT(strongest, 5) << "it still shakes, away from the edge";
+  }
 }
 
 struct Jolt {

@@ -1,14 +1,16 @@
 // Floating numbers as a player reads them: over a busy wave battle and a boss fight under a
-// hail of arrows, every number drawn lies inside the screen (those the rules put past its
-// edge are moved in), none covers another, and each keeps its place while it lives instead of
-// jumping about.
+// hail of arrows, on every screen shape, every number drawn lies inside the screen and below
+// the HUD's top band (those the rules put past an edge are moved in), none covers another, and
+// each keeps its place while it lives instead of jumping about.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/impact.h"
 #include "engine/number_layout.h"
+#include "platform/camera.h"
 #include "support/autoplayed.h"
+#include "support/screens.h"
 
 namespace wl::test {
 namespace {
@@ -27,11 +29,17 @@ float overlapArea(const CanvasBox& a, const CanvasBox& b) {
   return w > 0 && h > 0 ? w * h : 0;
 }
 
-bool onScreen(const CanvasBox& b) { return b.left >= 0 && b.top >= 0 && b.right <= kCanvasWidth && b.bottom <= kCanvasHeight; }
+/// Inside the screen's width and between `top` and `bottom`.
+bool within(const CanvasBox& b, float top, float bottom) {
+  return b.left >= 0 && b.top >= top && b.right <= kCanvasWidth && b.bottom <= bottom;
+}
 
 Vec2 centre(const CanvasBox& b) { return {(b.left + b.right) / 2, (b.top + b.bottom) / 2}; }
 
-TEST(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOthersAndStill) {
+class FloatingNumbers : public ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOthersAndStill) {
+  const Screen screen = GetParam().screen;
   const Fight fights[] = {
       {"level 7's waves under seven arrows",
        {{"first_game", 1}, {"game_gk_index", 6}, {"role_skill_unlock1", 1}, {"role_skill_unlock2", 1},
@@ -45,11 +53,14 @@ TEST(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOther
   for (const Fight& f : fights) {
     Autoplayed battle(f.saved, 3);
     Engine& engine = battle.run.engine();
+    // Inside the safe area, below the top bar's band.
+    const float top = screen.safe_top + battle.run.get<CameraRig>("camera").clear_top;
+    const float bottom = screen.height - screen.safe_bottom;
     std::map<int, Vec2> lastAt;  // each number's centre in the unshaken frame
     int crowd = 0, numbers = 0, jumps = 0, movedIn = 0;
     for (long i = 0; i < f.frames; ++i) {
       battle.run.frames(1);
-      const DrawList frame = buildDrawList(engine);
+      const DrawList frame = buildDrawList(engine, {}, screen);
       std::map<int, const SceneObject*> objects;
       for (const SceneObject* o : engine.objectsInOrder()) objects[o->id()] = o;
       std::vector<const DrawItem*> shown;
@@ -58,13 +69,13 @@ TEST(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOther
       crowd = std::max(crowd, static_cast<int>(shown.size()));
       for (std::size_t a = 0; a < shown.size(); ++a) {
         const CanvasBox box = drawnBox(*shown[a]);
-        EXPECT_TRUE(onScreen(box)) << f.what << ", frame " << i << ": \"" << shown[a]->name << "\" at " << box.left
-                                   << ", " << box.top;
+        EXPECT_TRUE(within(box, top, bottom)) << f.what << ", frame " << i << ": \"" << shown[a]->name << "\" at "
+                                              << box.left << ", " << box.top;
         // Where the rules' position alone would draw it (a world text: a hundredth of a unit a pixel).
         DrawItem asPlaced = *shown[a];
         asPlaced.transform = Affine::translate(frame.shake.x, frame.shake.y) *
-                             canvasTransform(*objects.at(asPlaced.object), frame.canvasFromWorld) * Affine::scale(0.01f, 0.01f);
-        movedIn += !onScreen(drawnBox(asPlaced));
+                             canvasTransform(*objects.at(asPlaced.object), frame) * Affine::scale(0.01f, 0.01f);
+        movedIn += !within(drawnBox(asPlaced), top, bottom);
 
         const CanvasBox ink = inkBox(*shown[a]);
         for (std::size_t b = a + 1; b < shown.size(); ++b)
@@ -82,6 +93,9 @@ TEST(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOther
     EXPECT_LE(jumps * 20, numbers) << f.what << ": " << jumps << " jumps among " << numbers << " numbers";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, FloatingNumbers, ::testing::ValuesIn(kScreenShapes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace wl::test
