@@ -7,6 +7,7 @@
 
 #include "engine/input_words.h"
 #include "engine/memory_preference_store.h"
+#include "engine/regular_file.h"
 #include "platform/joystick.h"
 
 namespace wl {
@@ -64,8 +65,10 @@ void writeLine(std::ofstream& out, const Json& j) { out << j.dump(-1, ' ', false
 }  // namespace
 
 Recording Recording::read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw RecordingError("cannot read recording " + file.string());
+  FileProblem problem;
+  const auto contents = readFile(file, problem);
+  if (!contents) throw RecordingError("cannot read recording " + file.string() + " (" + problem.why + ")");
+  std::istringstream in(*contents);
   Recording r;
   std::vector<std::string> globalNames;
   std::string text;
@@ -105,8 +108,9 @@ std::unique_ptr<PreferenceStore> recordedProgress(const Recording& r) {
 }
 
 Recorder::Recorder(const std::filesystem::path& file, Engine& engine, ScriptRunner& runner, ads::OfflineAds& ads)
-    : engine_(engine), out_(file) {
-  if (!out_) throw RecordingError("cannot write recording " + file.string());
+    : engine_(engine) {
+  if (std::string why; !openForWriting(out_, file, why))
+    throw RecordingError("cannot write recording " + file.string() + " (" + why + ")");
   Json prefs = Json::object();
   for (auto& [key, value] : engine.prefs().all()) prefs[key] = value;
   Json globals = Json::array();

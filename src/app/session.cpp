@@ -1,12 +1,13 @@
 #include "app/session.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/ad_commands.h"
 #include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/regular_file.h"
 #include "game/game_classes.h"
 
 namespace wl {
@@ -78,10 +79,10 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
     autoplay_->setEnabled(c.words[1] == "on");
   });
   if (o.script) {
-    std::ifstream in(*o.script);
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run as an empty script.
-    if (!in || std::filesystem::is_directory(*o.script, ec)) throw CannotReadScript("cannot read script " + o.script->string());
+    FileProblem problem;
+    const auto text = readFile(*o.script, problem);
+    if (!text) throw CannotReadScript("cannot read script " + o.script->string() + " (" + problem.why + ")");
+    std::istringstream in(*text);
     runner_->start(runner_->parse(in, o.script->string()));
     scripted_ = true;
   }

@@ -1,8 +1,8 @@
 #include "engine/assets.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
+
+#include "engine/regular_file.h"
 
 namespace wl {
 
@@ -50,24 +50,16 @@ int ProjectSettings::layerIndex(const std::string& name) const {
 }
 
 Json Assets::readJson(const std::string& relative) const {
-  const std::filesystem::path path = root_ / relative;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw LoadError(relative + ": cannot be read (it is a folder)");
-  std::string text;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(relative + ": cannot be read");
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  } catch (const std::ios_base::failure& e) {
-    throw LoadError(relative + ": cannot be read (" + e.what() + ")");
-  }
+  FileProblem problem;
+  const std::optional<std::string> text = readFile(root_ / relative, problem);
+  if (!text) throw LoadError(relative + ": cannot be read (" + problem.why + ")");
   // Thrown from inside the parser, before anything deeper is built.
   auto limitNesting = [&relative](int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxNesting) throw LoadError(relative + ": nests deeper than " + std::to_string(kMaxNesting) + " levels");
     return true;
   };
   try {
-    return Json::parse(text, limitNesting);
+    return Json::parse(*text, limitNesting);
   } catch (const Json::exception& e) {
     // Syntax, invalid UTF-8 and numbers beyond a double alike.
     throw LoadError(relative + ": not valid JSON (" + e.what() + ")");

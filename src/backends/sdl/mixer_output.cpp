@@ -41,9 +41,10 @@ MixerOutput::Clip* MixerOutput::clip(const std::string& file, bool music) {
   const std::string key = (music ? "music:" : "effect:") + file;
   if (auto it = clips_.find(key); it != clips_.end()) return it->second.chunk || it->second.music ? &it->second : nullptr;
   Clip& c = clips_[key];
-  auto bytes = media_.read(file);
+  FileProblem problem;
+  auto bytes = media_.read(file, problem);
   if (!bytes) {
-    logError("sound " + (media_.root() / file).string() + " is missing; it stays silent");
+    logError("sound " + (media_.root() / file).string() + " " + MediaFiles::said(problem) + "; it stays silent");
     return nullptr;
   }
   c.bytes = std::move(*bytes);

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "backends/sdl/media_files.h"
 #include "engine/audio_output.h"
@@ -26,7 +25,7 @@ public:
 private:
   explicit MixerOutput(const MediaFiles& media) : media_(media) {}
   struct Clip {
-    std::vector<unsigned char> bytes;  // music streams from them while it plays
+    std::string bytes;  // music streams from them while it plays
     Mix_Chunk* chunk = nullptr;
     Mix_Music* music = nullptr;
   };

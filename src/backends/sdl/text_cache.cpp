@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "backends/sdl/bitmap_font.h"
 #include "platform/engine.h"
@@ -82,9 +83,11 @@ std::vector<std::u32string> splitLines(const std::u32string& text, int wrap, con
 TextCache::TextCache(SDL_Renderer* renderer, const MediaFiles& media) : renderer_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0) logError(std::string("text: ") + TTF_GetError());
   for (auto& [name, file] : kFontFiles) {
-    auto bytes = media.read(file);
+    FileProblem problem;
+    auto bytes = media.read(file, problem);
     if (!bytes) {
-      logError(std::string("font ") + (media.root() / file).string() + " is missing; texts show in the built-in pixel font");
+      logError("font " + (media.root() / file).string() + " " + MediaFiles::said(problem) +
+               "; texts show in the built-in pixel font");
       continue;
     }
     fonts_[name].bytes = std::move(*bytes);

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "backends/sdl/media_files.h"
 #include "engine/draw_list.h"
@@ -36,7 +35,7 @@ public:
 
 private:
   struct Font {
-    std::vector<unsigned char> bytes;  // TTF reads from them while the font lives
+    std::string bytes;  // TTF reads from them while the font lives
     std::map<std::pair<int, int>, TTF_Font*> sizes;  // (pixel size, outline) -> font
   };
   struct Entry {
