@@ -7,6 +7,7 @@
 #include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/log.h"
 #include "engine/regular_file.h"
 #include "game/game_classes.h"
 
@@ -26,24 +27,26 @@ void logCommit(const SqlitePreferenceStore::Pairs& writes, bool committed) {
 }  // namespace
 
 int runGuarded(const std::function<int()>& run) {
+  // The run is over: the counts of repeated lines, then what ended it, last.
+  auto ended = [](const std::string& why, int status) {
+    logRepeatCounts();
+    std::cerr << "wulin: " << why << '\n';
+    return status;
+  };
   try {
     return run();
   } catch (const LoadError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
+    return ended(e.what(), 1);
   } catch (const ScriptError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
+    return ended(e.what(), 1);
   } catch (const RecordingError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
-    return 2;
+    return ended(e.what(), 2);
   } catch (const CannotReadScript& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
-    return 2;
+    return ended(e.what(), 2);
   } catch (const std::exception& e) {
     // A defect, not a bad file or script: say so and fail loudly.
-    std::cerr << "wulin: internal error: " << e.what() << '\n';
-    return 70;
+    return ended(std::string("internal error: ") + e.what(), 70);
   }
-  return 1;
 }
 
 Session::Session(const Options& o, const std::filesystem::path& assets, bool endless) : options_(o), endless_(endless) {
@@ -118,6 +121,7 @@ bool Session::frame() {
 }
 
 void Session::finish() {
+  logRepeatCounts();
   if (recorder_) recorder_->finish();
   if (replayer_) {
     std::cerr << "wulin: " << replayer_->summary() << '\n';

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
@@ -114,7 +115,7 @@ Template Engine::loadTemplate(const std::string& path) {
     if (!prototypes_.count(data.get())) prototypes_[data.get()] = builder_->buildPrototype(*data);
     return Template(data);
   } catch (const LoadError& e) {
-    throw Missing(std::string("template '") + path + "': " + e.what());
+    throw Missing("template " + codec::quote(path) + ": " + e.what());
   }
 }
 
@@ -199,11 +200,11 @@ Joystick* Engine::joystick() const {
 
 bool Engine::press(SceneObject& o, std::string& why) {
   auto* b = o.get<Button>();
-  if (!b) { why = "'" + o.path() + "' is not a button"; return false; }
+  if (!b) { why = codec::quote(o.path()) + " is not a button"; return false; }
   if (sceneSwitchPending()) { why = "the scene is being left"; return false; }
-  if (o.destroyed() || !o.activeInHierarchy()) { why = "button '" + o.path() + "' is not active"; return false; }
-  if (!b->interactable) { why = "button '" + o.path() + "' is not interactable"; return false; }
-  if (!b->target || b->target->destroyed()) { why = "button '" + o.path() + "' has no target"; return false; }
+  if (o.destroyed() || !o.activeInHierarchy()) { why = "button " + codec::quote(o.path()) + " is not active"; return false; }
+  if (!b->interactable) { why = "button " + codec::quote(o.path()) + " is not interactable"; return false; }
+  if (!b->target || b->target->destroyed()) { why = "button " + codec::quote(o.path()) + " has no target"; return false; }
   for (auto& c : b->target->components()) {
     const ClassInfo* cls = registry_.classOf(*c);
     if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
@@ -215,7 +216,7 @@ bool Engine::press(SceneObject& o, std::string& why) {
       return true;
     }
   }
-  why = "button '" + o.path() + "': no handler '" + b->handler + "'";
+  why = "button " + codec::quote(o.path()) + ": no handler " + codec::quote(b->handler);
   return false;
 }
 
@@ -290,13 +291,10 @@ void Engine::runFrame(float dt) {
     if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) markDestroyed(*d.object);
   removeDestroyed();
   if (!pendingScene_.empty()) {
-    const std::string next = pendingScene_;
-    try {
-      openScene(next);
-    } catch (const LoadError& e) {
-      pendingScene_.clear();
-      logError(std::string("scene '") + next + "' cannot be opened: " + e.what());
-    }
+    // The game has no way on without the scene it asked for (it would ask again and again, in
+    // front of a control that does nothing): a scene that does not load ends the run.
+    const std::string next = std::exchange(pendingScene_, "");
+    openScene(next);
   }
 }
 
