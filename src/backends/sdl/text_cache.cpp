@@ -82,16 +82,14 @@ std::vector<std::u32string> splitLines(const std::u32string& text, int wrap, con
 
 TextCache::TextCache(SDL_Renderer* renderer, const MediaFiles& media) : renderer_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0) logError(std::string("text: ") + TTF_GetError());
+  std::vector<std::string> unread;
   for (auto& [name, file] : kFontFiles) {
     FileProblem problem;
-    auto bytes = media.read(file, problem);
-    if (!bytes) {
-      logError("font " + (media.root() / file).string() + " " + MediaFiles::said(problem) +
-               "; texts show in the built-in pixel font");
-      continue;
-    }
-    fonts_[name].bytes = std::move(*bytes);
+    if (auto bytes = media.read(file, problem)) fonts_[name].bytes = std::move(*bytes);
+    else unread.push_back("font " + (media.root() / file).string() + " " + MediaFiles::said(problem));
   }
+  for (const auto& line : unread)
+    logError(line + (fonts_.empty() ? "; texts show in the built-in pixel font" : "; its texts show in the other font"));
 }
 
 TextCache::~TextCache() {
