@@ -6,10 +6,8 @@
 #include <string>
 
 #include "backends/sdl/media_files.h"
+#include "backends/sdl/sound_clip.h"
 #include "engine/audio_output.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace wl {
 
@@ -24,15 +22,10 @@ public:
 
 private:
   explicit MixerOutput(const MediaFiles& media) : media_(media) {}
-  struct Clip {
-    std::string bytes;  // music streams from them while it plays
-    Mix_Chunk* chunk = nullptr;
-    Mix_Music* music = nullptr;
-  };
-  Clip* clip(const std::string& file, bool music);
+  const SoundClip* clip(const std::string& file, bool music);
 
   const MediaFiles& media_;
-  std::map<std::string, Clip> clips_;  // a clip that did not load stays, empty, so it is named once
+  std::map<std::string, std::unique_ptr<SoundClip>> clips_;  // null for one that did not load: it is named once
   std::map<const void*, std::pair<int, Mix_Chunk*>> channels_;  // a channel may have moved on to another clip
   const void* musicSource_ = nullptr;
 };

@@ -1,8 +1,9 @@
 // Media that cannot stop the game, through the binary in its window under a time limit: a
 // folder, a FIFO or an unreadable file in place of a picture, a sound or a font, and a small
-// picture whose header claims 65535 x 65535 pixels. Each is its placeholder, its silence or the
-// other font, with one line naming it, and the run plays to its end. (A folder once threw out
-// of the window's set-up or mid-play; a FIFO waited for ever; the large picture took 16 GB.)
+// picture whose header claims 65535 x 65535 pixels, a font that measures a text at a hundred
+// thousand pixels. Each is its placeholder, its silence or the other font, with one line
+// naming it, and the run plays to its end. (A folder once threw out of the window's set-up or
+// mid-play; a FIFO waited for ever; the large picture took 16 GB, the font 5 GB.)
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -63,6 +64,7 @@ struct Media {
   void write(const std::string& relative, const std::string& bytes) const {
     std::ofstream(replace(relative), std::ios::binary) << bytes;
   }
+  void copy(const fs::path& from, const std::string& relative) const { fs::copy_file(from, replace(relative)); }
 };
 
 struct BadMedia {
@@ -93,6 +95,10 @@ const BadMedia kBadMedia[] = {
     {"FontIsAFolder", [](const Media& m) { m.folder("fonts/sans.otf"); },
      "sans.otf cannot be read (it is a folder); its texts show in the other font"},
     {"FontIsAFifo", [](const Media& m) { m.fifo("fonts/brush.ttf"); }, "brush.ttf cannot be read (it is a FIFO); its texts show in the other font"},
+    // Found by the font fuzz target: it drew the title's texts in gigabytes of pixels.
+    {"FontMeasuresATextAtAHundredThousandPixels",
+     [](const Media& m) { m.copy(WULIN_FUZZ_CORPUS "/font/advances_of_a_hundred_thousand_pixels.ttf", "fonts/brush.ttf"); },
+     "font 'brush' does not load: a text in it measures"},
 };
 
 class BadMediaFiles : public testing::TestWithParam<BadMedia> {};
