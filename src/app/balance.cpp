@@ -19,6 +19,7 @@
 #include "engine/memory_preference_store.h"
 #include "engine/regular_file.h"
 #include "game/game_classes.h"
+#include "hub/saved_progress.h"
 
 extern char** environ;
 
@@ -30,18 +31,18 @@ constexpr long kBattleFrameLimit = 60L * 60 * 10;  // ten minutes of play
 
 std::unique_ptr<PreferenceStore> progressFor(int level, const std::string& build) {
   auto store = std::make_unique<MemoryPreferenceStore>();
-  store->setInt("first_game", 1);
-  store->setInt("first_info", 1);
-  store->setInt("game_gk_index", level - 1);
+  store->setInt(savedKey("first_game"), 1);
+  store->setInt(savedKey("first_info"), 1);
+  store->setInt(savedKey("game_gk_index"), level - 1);
   if (build == "none") return store;
-  for (int s = 1; s <= 6; ++s) store->setInt("role_skill_unlock" + std::to_string(s), 1);
+  for (int s = 1; s <= 6; ++s) store->setInt(savedKey("role_skill_unlock", s), 1);
   if (build == "arrows") return store;
-  for (int s = 0; s < 8; ++s) store->setInt("role_skill_unlock" + std::to_string(s), 1);
-  for (int s = 1; s <= 6; ++s) store->setInt("role_skill_lv" + std::to_string(s), 1);
-  store->setInt("role_skill_lv0", 3);
-  store->setInt("role_max_hp", 4);
-  store->setInt("role_skill_lv7", std::min(level - 1, 99));
-  for (int i = 0; i < 7; ++i) store->setInt("item_is_open" + std::to_string(i), 1);
+  for (int s = 0; s < 8; ++s) store->setInt(savedKey("role_skill_unlock", s), 1);
+  for (int s = 1; s <= 6; ++s) store->setInt(savedKey("role_skill_lv", s), 1);
+  store->setInt(savedKey("role_skill_lv", 0), 3);
+  store->setInt(savedKey("role_max_hp"), 4);
+  store->setInt(savedKey("role_skill_lv", 7), std::min(level - 1, 99));
+  for (int i = 0; i < 7; ++i) store->setInt(savedKey("item_is_open", i), 1);
   return store;
 }
 

@@ -28,6 +28,10 @@ bool WindowRun::frame() {
   return true;
 }
 
+bool WindowRun::back() {
+  return (overlay_.back && overlay_.back()) || session_.runner().controls().back(shown_);
+}
+
 DrawList WindowRun::draw() {
   DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look());
   ads::drawAd(session_.ads().screen(), frame);

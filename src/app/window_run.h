@@ -19,6 +19,9 @@ public:
   bool frame();
   /// The frame on screen.
   const DrawList& shown() const { return shown_; }
+  /// A back key pressed between frames (a phone's): what Escape does, the advertisement's
+  /// close control first; whether a control took it.
+  bool back();
 
 private:
   DrawList draw();

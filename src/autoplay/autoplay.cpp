@@ -7,6 +7,7 @@
 
 #include "platform/joystick.h"
 #include "platform/physics.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -91,7 +92,7 @@ std::string Autoplay::standing() const {
   int open = 0;
   for (int i = 0; i < 8; ++i) open += element(unlock, i) != 0;
   std::ostringstream out;
-  out << "next level " << intOf(scene_.global("Main.game_gk_index")) + 1 << ", "
+  out << "next level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << ", "
       << intOf(scene_.global("Main.total_gold")) << " 修为, " << intOf(scene_.global("Main.role_max_hp"))
       << " heart(s), " << open << " of 8 skills open";
   return out.str();
@@ -284,7 +285,7 @@ void Autoplay::watchProgress(SceneObject& game) {
   sinceProgress_ += engine_.deltaTime();
   if (sinceProgress_ < kStuckSeconds) return;
   std::ostringstream why;
-  why << "the battle of level " << intOf(scene_.global("Main.game_gk_index")) + 1 << " made no progress for "
+  why << "the battle of level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << " made no progress for "
       << kStuckSeconds << " s of game time (" << kills << " kills); enemies at";
   if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites))

@@ -192,16 +192,13 @@ int Controls::settingsButton() const {
   return 0;
 }
 
-void Controls::back(const DrawList& frame) {
-  if (muted_) return;
+bool Controls::back(const DrawList& frame) {
+  if (muted_) return false;
   const auto all = reachable(frame);
   for (auto it = all.rbegin(); it != all.rend(); ++it)
-    if (SceneObject* o = object(*it); o && isCloseHandler(o->get<Button>()->handler)) {
-      press(*it);
-      return;
-    }
+    if (SceneObject* o = object(*it); o && isCloseHandler(o->get<Button>()->handler)) return press(*it);
   const int settings = settingsButton();
-  if (settings && std::find(all.begin(), all.end(), settings) != all.end()) press(settings);
+  return settings && std::find(all.begin(), all.end(), settings) != all.end() && press(settings);
 }
 
 void Controls::focusLost(const DrawList& frame) {

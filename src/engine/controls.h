@@ -8,7 +8,8 @@
 //    joystick there; the knob follows within its radius; lifting stops the hero.
 //  - A direction (keys or a stick) drags the joystick while no finger does.
 //  - Confirm presses the focused control (by default the topmost one on screen); Back
-//    presses the topmost panel's close control, else the settings control.
+//    presses the topmost panel's close control, else the settings control, and says whether
+//    it pressed one (the phone's back key leaves the app when it did not).
 #include <map>
 
 #include "engine/draw_list.h"
@@ -33,7 +34,7 @@ public:
   void setStick(Vec2 s);
 
   void confirm(const DrawList& frame);
-  void back(const DrawList& frame);
+  bool back(const DrawList& frame);
   /// Moves the keyboard focus to the next (+1) or previous (-1) control on screen.
   void moveFocus(int step, const DrawList& frame);
   /// The window lost the focus: a running battle pauses through its settings control.

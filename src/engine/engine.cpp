@@ -36,7 +36,8 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   const ProjectSettings& p = assets_->project();
   if (!p.sound_switch.empty()) {
     const auto dot = p.sound_switch.rfind('.');
-    const int saved = p.sound_saved.empty() ? 1 : prefs_->getInt(p.sound_saved, 1);
+    // The switch is on at 1 and off at 0; a stored value beyond counts as the nearer of the two.
+    const int saved = p.sound_saved.empty() ? 1 : std::clamp(prefs_->getInt(p.sound_saved, 1), 0, 1);
     registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1))->set(nullptr, std::to_string(saved));
   }
 }

@@ -22,11 +22,8 @@ public:
   }
   static void describe(ClassBinder<Main>& c);
 
-  /// Fills the saved fields from the preference store, with their defaults.
+  /// Fills the saved fields from the preference store (hub/saved_progress.h) and the hearts.
   static void loadProgress();
-  /// Writes a saved field's new value under its key: at once, or together with the other writes
-  /// of the player's action while a PreferenceTransaction is open.
-  static void save(const std::string& key, int value);
   /// Plays a sound only while sound is on.
   static void playSound(AudioSource& source);
 

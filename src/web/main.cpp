@@ -87,6 +87,15 @@ EMSCRIPTEN_KEEPALIVE void wulin_hide() {
   wulin_hold(1);
 }
 
+/// The phone's back key, which the Android app hands to the page: what Escape does. Whether the
+/// game kept it: a control took it, or a battle is on, which a stray back press never leaves
+/// (its end panel has no close control). Otherwise (the title, the hub) the app leaves.
+EMSCRIPTEN_KEEPALIVE int wulin_back() {
+  if (!game->run) return 0;
+  const bool took = game->run->back();
+  return took || game->session->engine().sceneName() == "Game";
+}
+
 /// The state of the running game as JSON, as the headless runner's dump prints it.
 EMSCRIPTEN_KEEPALIVE const char* wulin_dump() {
   static std::string text;

@@ -48,6 +48,18 @@ TEST(Audio, TheSoundSwitchSilencesTheEnginesOwnSounds) {
   run.engine().setAudio(nullptr);
 }
 
+TEST(Audio, AStoredSwitchBeyondOffAndOnCountsAsTheNearerOfThem) {
+  for (auto [stored, taps] : {std::pair{7, 1}, {-3, 0}}) {
+    SCOPED_TRACE(stored);
+    GameRun run({{"is_sound", stored}}, "Title");
+    RecordingOutput out;
+    run.engine().setAudio(&out);
+    run.run("frames 2\nclick canvas/btn_menu\nframes 1");
+    EXPECT_EQ(out.count("sounds/tap.wav"), taps);
+    run.engine().setAudio(nullptr);
+  }
+}
+
 TEST(Audio, TheBattlesEffectsPlayBesideItsMusicAndTheSettingsSwitchStopsIt) {
   GameRun run({{"first_game", 1}});
   RecordingOutput out;

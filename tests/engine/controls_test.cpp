@@ -116,6 +116,19 @@ TEST(Controls, ConfirmPressesThePanelsLastControlAndBackItsCloseControl) {
   EXPECT_EQ(run.engine().timeScale(), 1);
 }
 
+TEST(Controls, BackSaysWhetherAControlTookIt) {
+  GameRun title({}, "Title");
+  title.frames(2);
+  OnScreen onTitle(title);
+  EXPECT_FALSE(onTitle.controls().back(onTitle.frame())) << "nothing on the title closes";
+  GameRun battle({{"first_game", 1}});
+  battle.frames(2);
+  OnScreen inBattle(battle);
+  EXPECT_TRUE(inBattle.controls().back(inBattle.frame())) << "the settings control";
+  battle.frames(1);
+  EXPECT_TRUE(inBattle.controls().back(inBattle.frame())) << "the settings panel's close control";
+}
+
 TEST(Controls, LosingTheFocusPausesARunningBattleOnly) {
   GameRun run({{"first_game", 1}});
   run.frames(2);
