@@ -2,17 +2,12 @@
 // drawn with it as the game draws them: Chinese and Latin, wrapped, outlined, at several sizes
 // and at twice the resolution (the brush font, missing here, falls back to it).
 #include "backends/sdl/text_cache.h"
-#include "media_canvas.h"
-#include "scratch.h"
+#include "media.h"
 
 using namespace wl;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::quiet();
-  static const fuzz::ScratchFolder media;
-  media.put("fonts/sans.otf", data, size);
-  const MediaFiles files(media.path());
-  TextCache texts(fuzz::softwareCanvas(), files);
+  TextCache texts(fuzz::softwareCanvas(), fuzz::mediaWith("fonts/sans.otf", data, size));
   DrawItem plain;
   plain.kind = DrawItem::Kind::Text;
   plain.name = "修为 1234，武林！Level 7";

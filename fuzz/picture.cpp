@@ -2,17 +2,12 @@
 // from the header and checked, decoded, made a texture) whole, in part, turned, sheared and
 // mirrored; or, when they do not load, as its labelled placeholder.
 #include "backends/sdl/painter.h"
-#include "media_canvas.h"
-#include "scratch.h"
+#include "media.h"
 
 using namespace wl;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::quiet();
-  static const fuzz::ScratchFolder media;
-  media.put("sprites/fuzz.png", data, size);
-  const MediaFiles files(media.path());
-  Painter painter(fuzz::softwareCanvas(), files, 1);
+  Painter painter(fuzz::softwareCanvas(), fuzz::mediaWith("sprites/fuzz.png", data, size), 1);
   DrawList frame;
   DrawItem whole;
   whole.name = "fuzz";

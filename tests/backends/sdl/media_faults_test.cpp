@@ -1,9 +1,10 @@
 // Media that cannot stop the game, through the binary in its window under a time limit: a
 // folder, a FIFO or an unreadable file in place of a picture, a sound or a font, and a small
-// picture whose header claims 65535 x 65535 pixels, a font that measures a text at a hundred
-// thousand pixels. Each is its placeholder, its silence or the other font, with one line
-// naming it, and the run plays to its end. (A folder once threw out of the window's set-up or
-// mid-play; a FIFO waited for ever; the large picture took 16 GB, the font 5 GB.)
+// picture whose header claims 65535 x 65535 pixels, a sound that claims gigabytes, a font that
+// measures a text at a hundred thousand pixels. Each is its placeholder, its silence or the
+// other font, with one line naming it, and the run plays to its end. (A folder once threw out
+// of the window's set-up or mid-play; a FIFO waited for ever; the large picture took 16 GB,
+// the font 5 GB; music of 256 channels divided by zero.)
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -91,7 +92,14 @@ const BadMedia kBadMedia[] = {
      "does not load (65535 x 65535 pixels, larger than 4096 x 4096); drawn as a placeholder"},
     {"MusicIsAFolder", [](const Media& m) { m.folder("sounds/bgm_title.ogg"); },
      "bgm_title.ogg cannot be read (it is a folder); it stays silent"},
+    // Found by the sound fuzz target: 43 bytes of music that stopped the game with SIGFPE.
+    {"MusicWith256Channels", [](const Media& m) { m.copy(WULIN_FUZZ_CORPUS "/sound/256_channels.wav", "sounds/bgm_title.ogg"); },
+     "bgm_title.ogg does not load (its 256 channels are not 1 to 8); it stays silent"},
     {"EffectIsAFifo", [](const Media& m) { m.fifo("sounds/tap.wav"); }, "tap.wav cannot be read (it is a FIFO); it stays silent"},
+    // Found by the sound fuzz target: 58 bytes that had SDL allocate 2.9 GB.
+    {"EffectClaimsGigabytes",
+     [](const Media& m) { m.copy(WULIN_FUZZ_CORPUS "/sound/data_chunk_claims_2_9_gb.wav", "sounds/tap.wav"); },
+     "tap.wav does not load (its 'data' chunk claims 2890203120 bytes, more than the 58 of the file); it stays silent"},
     {"FontIsAFolder", [](const Media& m) { m.folder("fonts/sans.otf"); },
      "sans.otf cannot be read (it is a folder); its texts show in the other font"},
     {"FontIsAFifo", [](const Media& m) { m.fifo("fonts/brush.ttf"); }, "brush.ttf cannot be read (it is a FIFO); its texts show in the other font"},
