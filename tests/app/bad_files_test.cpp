@@ -99,7 +99,8 @@ TEST_P(BadFiles, GiveTheirExitStatusAndOneLine) {
   if (args[0] != "prefs") args.insert(args.begin(), {"--headless", "--assets", assets.path().string()});
   args.insert(args.end(), {"--data-dir", place.data.string()});
   ExpectErrorLine repeated("Pre/hit_efx");
-  const Outcome r = runWulin(args, tmp.path(), "timeout 60 ");
+  // The limits stop a run that hangs, or one whose log grows without end (some 10 MB at most).
+  const Outcome r = runWulin(args, tmp.path(), "ulimit -f 20000; timeout 60 ");
 
   EXPECT_EQ(r.exit, bad.exit) << r.err.substr(0, 2000);
   std::vector<std::string> saying, also;
