@@ -16,6 +16,7 @@
 
 #include "autoplay/autoplay.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/frame_pipeline.h"
 #include "engine/memory_preference_store.h"
 #include "engine/regular_file.h"
 #include "game/game_classes.h"
@@ -55,16 +56,16 @@ int runBalanceBattle(const Options& o, const std::filesystem::path& assets) {
   auto offline = std::make_unique<ads::OfflineAds>();
   ads::OfflineAds& ads = *offline;
   Engine engine(EngineConfig{assets, o.seed, progressFor(level, o.build), std::move(offline)}, registerGameClasses);
+  FramePipeline pipeline(engine);
   Autoplay autoplay(engine, ads);
   autoplay.setEnabled(true);
+  pipeline.add(ListenerOrder::kAutoplay, autoplay);
   beforeOpeningScene("Game");
   engine.openScene("Game");
   SceneReader scene(engine);
   const int hearts = intOf(scene.global("Main.role_max_hp"));
-  for (long f = 0; f < kBattleFrameLimit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f) {
-    autoplay.beforeFrame();
-    engine.runFrame(1.f / 60);
-  }
+  for (long f = 0; f < kBattleFrameLimit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f)
+    pipeline.runFrame();
   BattleResult r;
   r.level = level;
   r.seed = o.seed;

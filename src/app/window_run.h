@@ -22,6 +22,8 @@ public:
   /// A back key pressed between frames (a phone's): what Escape does, the advertisement's
   /// close control first; whether a control took it.
   bool back();
+  /// The window or the page lost the focus: a running battle stops under its settings panel.
+  void focusLost();
 
 private:
   DrawList draw();

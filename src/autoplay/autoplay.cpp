@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/game_input.h"
 #include "platform/joystick.h"
 #include "platform/physics.h"
 #include "platform/saturating.h"
@@ -61,7 +62,7 @@ Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects
 void Autoplay::setEnabled(bool on) {
   enabled_ = on;
   if (!on)
-    if (Joystick* j = engine_.joystick()) j->release();
+    if (Joystick* j = engine_.joystick()) engine_.input().release(*j);
 }
 
 SceneObject* Autoplay::battle() const {
@@ -102,7 +103,7 @@ bool Autoplay::pressSoon(SceneObject* button) {
   if (!button || ++waitFrames_ < kReadFrames) return false;
   waitFrames_ = 0;
   std::string why;
-  engine_.press(*button, why);
+  engine_.input().press(*button, why);
   return true;
 }
 
@@ -203,8 +204,8 @@ bool Autoplay::answerAd() {
 
 bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.settings().fillRate > 0; }
 
-void Autoplay::beforeFrame() {
-  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return;
+bool Autoplay::beforeFrame() {
+  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return true;
   const std::string& scene = engine_.sceneName();
   if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
   if (scene != "Game") {
@@ -214,6 +215,7 @@ void Autoplay::beforeFrame() {
   if (SceneObject* game = battle()) playBattle(*game);
   else if (scene == "Main") playHub();
   else if (scene == engine_.project().start_scene) playTitle();
+  return true;
 }
 
 void Autoplay::playTitle() {
@@ -298,7 +300,7 @@ void Autoplay::watchProgress(SceneObject& game) {
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
-  if (Joystick* stick = engine_.joystick()) stick->release();
+  if (Joystick* stick = engine_.joystick()) engine_.input().release(*stick);
 }
 
 void Autoplay::playBattle(SceneObject& game) {
@@ -314,7 +316,7 @@ void Autoplay::playBattle(SceneObject& game) {
       if (++waitFrames_ < kReadFrames) return;
       waitFrames_ = 0;
       std::string why;
-      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.press(*ok, why)) ++battlesPlayed_;
+      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.input().press(*ok, why)) ++battlesPlayed_;
     }
     return;
   }
@@ -330,10 +332,10 @@ void Autoplay::playBattle(SceneObject& game) {
   const Vec2 want = steer(game, hero->position());
   const float size = length(want);
   if (size < 1e-3f) {
-    if (stick->dragged()) stick->release();
+    if (stick->dragged()) engine_.input().release(*stick);
     return;
   }
-  stick->drag(want.x / size, want.y / size);
+  engine_.input().drag(*stick, want.x / size, want.y / size);
 }
 
 }  // namespace wl

@@ -44,6 +44,7 @@ Game* game = nullptr;
 
 void end(int status) {
   emscripten_cancel_main_loop();
+  game->run.reset();  // a key or a hidden page no longer reaches the ended run
   if (game->session) {
     runGuarded([] {
       game->session->engine().setAudio(nullptr);
@@ -83,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE void wulin_hold(int held) {
 /// The page is hidden: as when a desktop window loses its focus, a running battle stops under
 /// its settings panel; then the game holds still until the page is shown again.
 EMSCRIPTEN_KEEPALIVE void wulin_hide() {
-  if (game->run) game->session->runner().controls().focusLost(game->run->shown());
+  if (game->run) game->run->focusLost();
   wulin_hold(1);
 }
 

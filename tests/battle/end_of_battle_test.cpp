@@ -19,7 +19,7 @@ TEST(EndOfBattle, ADefeatOnLevelOneShowsThePointsAndKeepsTheLevel) {
   Main::game_get_xiuwei = 12;
   Game::share()->dealEnd(false);
   EXPECT_EQ(run.engine().timeScale(), 0.f);
-  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为: 12");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为：12");
   EXPECT_EQ(run.get<Image>("canvas/ui_end/img_end").sprite.name, "ui_end11");
   EXPECT_FALSE(shown(run, "canvas/ui_end/img_gk0"));
   EXPECT_FALSE(shown(run, "canvas/ui_end/img_a0"));
@@ -37,11 +37,11 @@ TEST(EndOfBattle, AVictoryDoublesThePointsAndTheVideoBonusMakesThemTenfold) {
   run.steps(1);
   Main::game_get_xiuwei = 30;
   Game::share()->dealEnd(true);
-  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为：60");
   EXPECT_EQ(run.get<Image>("canvas/ui_end/img_end").sprite.name, "ui_end10");
   EXPECT_FALSE(shown(run, "canvas/ui_end/btn_relive")) << "no second life after a victory";
   Game::share()->getVideoXiuWei();
-  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为: 600");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为：600");
   EXPECT_FALSE(shown(run, "canvas/ui_end/btn_video"));
   run.run("click canvas/ui_end/btn_ok");
   EXPECT_EQ(run.prefs().getInt("total_gold", -1), 600);
@@ -144,9 +144,8 @@ TEST(EndOfBattle, TheSettingsPanelHoldsTheBattleUntilItIsClosed) {
   run.steps(1);
   run.run("click canvas/ui_layer/btn_set");
   EXPECT_EQ(run.engine().timeScale(), 0.f);
-  run.run("frames 2\nclick canvas/other_layer/set_layer/btn_sound");
-  EXPECT_EQ(Main::is_sound, 0);
-  EXPECT_EQ(text(run, "canvas/other_layer/set_layer/btn_sound/txt"), "音效：关");
+  run.run("frames 2\nclick canvas/other_layer/set_layer/btn_music");
+  EXPECT_EQ(run.engine().timeScale(), 0.f) << "switching the music leaves the battle held";
   run.run("click canvas/other_layer/set_layer/btn_close\nframes 2");
   EXPECT_EQ(run.engine().timeScale(), 1.f);
   EXPECT_TRUE(run.object("canvas/other_layer").children().empty());

@@ -116,6 +116,22 @@ TEST(Controls, ConfirmPressesThePanelsLastControlAndBackItsCloseControl) {
   EXPECT_EQ(run.engine().timeScale(), 1);
 }
 
+TEST(Controls, BackPressesTheControlThatSaysItClosesItsPanelWhateverItsHandlersName) {
+  GameRun run({{"first_game", 1}});
+  run.frames(2);
+  OnScreen screen(run);
+  screen.controls().back(screen.frame());  // the settings control
+  run.frames(1);
+  ASSERT_EQ(run.engine().timeScale(), 0);
+  const std::string panel = "canvas/other_layer/set_layer/";
+  run.run("set " + panel + "btn_close:Button.closes_panel false\nset " + panel + "btn_music:Button.closes_panel true");
+  const std::string music = run.object(panel + "btn_music/txt").get<Text>()->text;
+  screen.controls().back(screen.frame());
+  run.frames(1);
+  EXPECT_EQ(run.engine().timeScale(), 0) << "btnClose no longer says it closes: the panel stays";
+  EXPECT_NE(run.object(panel + "btn_music/txt").get<Text>()->text, music) << "the control that says so was pressed";
+}
+
 TEST(Controls, BackSaysWhetherAControlTookIt) {
   GameRun title({}, "Title");
   title.frames(2);

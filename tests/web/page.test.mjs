@@ -154,6 +154,21 @@ describe('the page in a phone browser', () => {
       assert.ok(d.objects.some((o) => o.path.endsWith('/set_layer')), 'the settings panel is up');
       assert.equal(d.time_scale, 0);
     }));
+
+  test('a back key the page hears closes the topmost panel, else opens the settings panel', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      const back = () => page.evaluate(() => Module._wulin_back());
+      const settings = (s) => s.objects.some((o) => o.path.endsWith('/set_layer'));
+      await until(page, (s) => s.time_scale === 0, 'the first battle\'s tutorial panel');
+      await back();
+      await until(page, (s) => s.time_scale === 1, 'the tutorial closed, the battle running');
+      await back();
+      await until(page, (s) => s.time_scale === 0 && settings(s), 'the settings panel');
+      await back();
+      await until(page, (s) => s.time_scale === 1 && !settings(s), 'the settings panel closed');
+    }));
 });
 
 describe('saved progress', () => {
