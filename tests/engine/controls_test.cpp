@@ -17,7 +17,7 @@ class OnScreen {
 public:
   OnScreen(GameRun& run) : run_(run), controls_(run.engine()) {}
   DrawList frame() { return buildDrawList(run_.engine(), controls_.look()); }
-  Vec2 centre(const std::string& path) { return canvasTransform(run_.object(path), frame().canvasFromWorld).apply({0, 0}); }
+  Vec2 centre(const std::string& path) { return canvasTransform(run_.object(path), frame()).apply({0, 0}); }
   Controls& controls() { return controls_; }
   void down(Vec2 p) { controls_.pointerDown(1, p, frame()); }
   void move(Vec2 p) { controls_.pointerMove(1, p, frame()); }
