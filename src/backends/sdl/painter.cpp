@@ -1,12 +1,11 @@
 #include "backends/sdl/painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+#include "backends/sdl/picture_decoder.h"
 #include "platform/engine.h"
 
 namespace wl {
@@ -56,23 +55,6 @@ bool clipToView(SDL_Rect& src, SDL_FRect& dst, const SDL_Rect& view) {
          axis(src.y, src.h, dst.y, dst.h, static_cast<float>(view.y), static_cast<float>(view.y + view.h));
 }
 
-/// A colour per name, so that neighbouring placeholders can be told apart.
-Rgba tintOf(const std::string& name) {
-  const std::size_t h = std::hash<std::string>{}(name);
-  return {static_cast<std::uint8_t>(80 + h % 150), static_cast<std::uint8_t>(80 + (h >> 8) % 150),
-          static_cast<std::uint8_t>(80 + (h >> 16) % 150), 255};
-}
-
-/// The picture of sprite `name` at the resolution that suits `scale`, or nullptr; `found`
-/// tells whether its file was there.
-SDL_Surface* loadPicture(const MediaFiles& media, const std::string& name, float scale, bool& found) {
-  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
-  auto bytes = media.read(scale > 1.25f ? two : one);
-  if (!bytes) bytes = media.read(scale > 1.25f ? one : two);
-  found = bytes.has_value();
-  return bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
-}
-
 /// The picture's shape in white, each pixel keeping its alpha: tinted, it flashes the picture.
 SDL_Surface* silhouetteOf(SDL_Surface* picture) {
   SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -82,6 +64,13 @@ SDL_Surface* silhouetteOf(SDL_Surface* picture) {
     for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffff;
   }
   return s;
+}
+
+/// A colour per name, so that neighbouring placeholders can be told apart.
+Rgba tintOf(const std::string& name) {
+  const std::size_t h = std::hash<std::string>{}(name);
+  return {static_cast<std::uint8_t>(80 + h % 150), static_cast<std::uint8_t>(80 + (h >> 8) % 150),
+          static_cast<std::uint8_t>(80 + (h >> 16) % 150), 255};
 }
 
 }  // namespace
@@ -95,20 +84,34 @@ Painter::~Painter() {
       if (t) SDL_DestroyTexture(t);
 }
 
+SDL_Surface* Painter::picture(const std::string& name, std::string& named) {
+  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
+  const bool sharp = scale_ > 1.25f;
+  FileProblem problem;
+  std::string file = sharp ? two : one;
+  auto bytes = media_.read(file, problem);
+  if (!bytes && problem.absent) bytes = media_.read(file = sharp ? one : two, problem);
+  if (!bytes && problem.absent) file = one;
+  named = "picture " + (media_.root() / file).string();
+  if (!bytes) {
+    logError(named + " " + MediaFiles::said(problem) + "; drawn as a placeholder");
+    return nullptr;
+  }
+  std::string why;
+  SDL_Surface* s = decodePicture(*bytes, why);
+  if (!s) logError(named + " does not load (" + why + "); drawn as a placeholder");
+  return s;
+}
+
 SDL_Texture* Painter::texture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  const std::string one = "sprites/" + name + ".png";
-  bool found = false;
   SDL_Texture* t = nullptr;
-  if (SDL_Surface* s = loadPicture(media_, name, scale_, found); found) {
-    if (s) {
-      t = SDL_CreateTextureFromSurface(renderer_, s);
-      if (t && opaque(s)) opaque_.insert(t);
-      SDL_FreeSurface(s);
-    }
-    if (!t) logError("picture " + (media_.root() / one).string() + " does not load (" + IMG_GetError() + "); drawn as a placeholder");
-  } else {
-    logError("picture " + (media_.root() / one).string() + " is missing; drawn as a placeholder");
+  std::string named;
+  if (SDL_Surface* s = picture(name, named)) {
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t && opaque(s)) opaque_.insert(t);
+    SDL_FreeSurface(s);
+    if (!t) logError(named + " does not load (" + SDL_GetError() + "); drawn as a placeholder");
   }
   return textures_[name] = t;
 }
@@ -116,15 +119,15 @@ SDL_Texture* Painter::texture(const std::string& name) {
 SDL_Texture* Painter::silhouette(const std::string& name) {
   if (auto it = silhouettes_.find(name); it != silhouettes_.end()) return it->second;
   SDL_Texture* t = nullptr;
-  bool found = false;
-  // Only a picture that loads has a shape; the missing one was named when it was first drawn.
+  std::string named;
+  // Only a picture that loads has a shape; the one that does not was named when first drawn.
   if (texture(name))
-    if (SDL_Surface* picture = loadPicture(media_, name, scale_, found)) {
-      if (SDL_Surface* s = silhouetteOf(picture)) {
-        t = SDL_CreateTextureFromSurface(renderer_, s);
-        SDL_FreeSurface(s);
+    if (SDL_Surface* s = picture(name, named)) {
+      if (SDL_Surface* white = silhouetteOf(s)) {
+        t = SDL_CreateTextureFromSurface(renderer_, white);
+        SDL_FreeSurface(white);
       }
-      SDL_FreeSurface(picture);
+      SDL_FreeSurface(s);
     }
   return silhouettes_[name] = t;
 }

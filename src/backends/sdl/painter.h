@@ -28,6 +28,9 @@ public:
   float scale() const { return scale_; }
 
 private:
+  /// The sprite's picture decoded from its file at the resolution the scale wants, or nullptr
+  /// after a line in the log; `named` says which file, for the log.
+  SDL_Surface* picture(const std::string& sprite, std::string& named);
   SDL_Texture* texture(const std::string& sprite);
   /// The sprite's shape in white, for flashes; nullptr when the sprite does not load.
   SDL_Texture* silhouette(const std::string& sprite);
