@@ -34,11 +34,16 @@ private:
 };
 
 /// The load of a step benchmark, read every few steps (reading it between every step would
-/// warm or cool the caches the next step runs in) and reported as averages.
+/// warm or cool the caches the next step runs in) and reported as averages, and what it
+/// did: shots that began to overlap an enemy's hit area, and enemies killed, per second of
+/// game time.
 class LoadCounters {
 public:
   struct Load {
     double bodies, triggerAreas, shots, pairs, contacts;
+  };
+  struct Tally {
+    double hits, kills;  ///< since the battle began
   };
   static constexpr long kEvery = 16;
 
@@ -50,17 +55,25 @@ public:
             sum_.contacts + l.contacts};
     ++samples_;
   }
-  void report(benchmark::State& state) const {
+  /// The tallies before the first measured step and after the last.
+  void begin(Tally t) { first_ = t; }
+  void end(Tally t) { last_ = t; }
+
+  void report(benchmark::State& state, double stepSeconds) const {
     const double n = std::max(samples_, 1.0);
     state.counters["bodies"] = sum_.bodies / n;
     state.counters["trigger_areas"] = sum_.triggerAreas / n;
     state.counters["shots"] = sum_.shots / n;
     state.counters["pairs"] = sum_.pairs / n;
     state.counters["contacts"] = sum_.contacts / n;
+    const double seconds = std::max(static_cast<double>(step_), 1.0) * stepSeconds;
+    state.counters["hits_per_s"] = (last_.hits - first_.hits) / seconds;
+    state.counters["kills_per_s"] = (last_.kills - first_.kills) / seconds;
   }
 
 private:
   Load sum_{};
+  Tally first_{}, last_{};
   double samples_ = 0;
   long step_ = 0;
 };

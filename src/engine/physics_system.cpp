@@ -274,6 +274,12 @@ void PhysicsSystem::step(float dt) {
   deliver();
 }
 
+std::uint64_t PhysicsSystem::overlapsBegun(const std::string& layerA, const std::string& layerB) const {
+  const int a = project_.layerIndex(layerA), b = project_.layerIndex(layerB);
+  if (a < 0 || b < 0) return 0;
+  return world_.overlapsBegun(static_cast<std::uint16_t>(1u << a), static_cast<std::uint16_t>(1u << b));
+}
+
 void PhysicsSystem::addForce(const RigidBody2D& body, Vec2 f) {
   if (body.body) world_.applyForce(static_cast<physics::BodyId>(body.body), f.x, f.y);
 }

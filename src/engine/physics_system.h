@@ -5,6 +5,7 @@
 // trigger reports delivered to the components of each collider's own object.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
   void setVelocity(const RigidBody2D& body, Vec2 v);
 
   physics::World::Counts counts() const { return world_.counts(); }
+  /// How many times colliders of the two layers (by name) began to overlap since the engine began.
+  std::uint64_t overlapsBegun(const std::string& layerA, const std::string& layerB) const;
 
 private:
   struct Body {

@@ -5,6 +5,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +25,11 @@ b2BodyType toBox2d(BodyType t) {
     case BodyType::Dynamic: break;
   }
   return b2_dynamicBody;
+}
+
+std::size_t layerPair(std::uint16_t a, std::uint16_t b) {
+  const auto x = static_cast<std::size_t>(std::countr_zero(a)) % 16, y = static_cast<std::size_t>(std::countr_zero(b)) % 16;
+  return std::min(x, y) * 16 + std::max(x, y);
 }
 
 ShapeId idOf(b2Fixture* f) { return static_cast<ShapeId>(f->GetUserData().pointer); }
@@ -61,6 +68,7 @@ struct World::Impl : b2ContactListener {
   std::vector<Pair> pairs;  // in order of first contact
   std::vector<TriggerEvent> pending;  // enters and leaves since the last report
   std::vector<TriggerEvent> events;
+  std::array<std::uint64_t, 16 * 16> begun{};  // by the two layers' bit numbers, lower first
   BodyId nextBody = 1;
   ShapeId nextShape = 1;
 
@@ -109,6 +117,7 @@ struct World::Impl : b2ContactListener {
     it->contacts += delta;
     if (delta > 0 && it->contacts == 1) {
       pending.push_back({TriggerPhase::Enter, it->userA, it->userB});
+      ++begun[layerPair(fa->GetFilterData().categoryBits, fb->GetFilterData().categoryBits)];
     } else if (it->contacts == 0) {
       pending.push_back({TriggerPhase::Leave, it->userA, it->userB});
       pairs.erase(it);
@@ -237,5 +246,7 @@ World::Counts World::counts() const {
   impl_->shapes.forEach([&](const Impl::Shape& s) { c.sensors += s.fixture->IsSensor(); });
   return c;
 }
+
+std::uint64_t World::overlapsBegun(std::uint16_t a, std::uint16_t b) const { return impl_->begun[layerPair(a, b)]; }
 
 }  // namespace wl::physics

@@ -87,6 +87,9 @@ public:
     std::size_t bodies = 0, shapes = 0, sensors = 0, pairs = 0, contacts = 0;
   };
   Counts counts() const;
+  /// How many times a shape of layer `a` and one of layer `b` (single layer bits) began to
+  /// overlap since the world was made: the work done, for comparing loads.
+  std::uint64_t overlapsBegun(std::uint16_t a, std::uint16_t b) const;
 
 private:
   struct Impl;
