@@ -46,6 +46,7 @@ enum class TriggerPhase { Enter, Stay, Leave };
 struct TriggerEvent {
   TriggerPhase phase;
   std::uint64_t a, b;  // the shapes' `user` values, `a` from the shape added first
+  bool operator==(const TriggerEvent&) const = default;
 };
 
 class World {
@@ -75,14 +76,17 @@ public:
   /// Advances the world by `dt` seconds and collects this step's trigger events.
   /// Box2D caps a body's travel at 2 units per step, so speeds above 2 / dt are clipped.
   void step(float dt);
-  /// The trigger events of the last step, in a deterministic order: first every Leave and
-  /// Enter in the order they happened, then one Stay per pair still overlapping (a pair that
-  /// just entered included), in the order the pairs first touched.
-  /// Never change the world from inside Box2D callbacks; this list is read after the step.
+  /// The trigger events of the last step, in a deterministic order: first every Leave of an
+  /// overlap ended since the last step by a removal or a disabled body (each shape's latest
+  /// overlap first), then the step's Leave and Enter events by trigger and then by the other
+  /// shape (the shape added last first, for both), then one Stay per pair still overlapping
+  /// (a pair that just entered included), in the order the pairs first touched.
+  /// Overlaps are tested where the bodies stand as the step begins. Read after the step.
   const std::vector<TriggerEvent>& events() const;
 
   /// What the world holds, for comparing loads: bodies, shapes, sensor shapes, overlapping
-  /// trigger pairs, and the library's contacts (pairs of shapes whose boxes overlap).
+  /// trigger pairs, and the library's contacts (pairs of solid shapes whose boxes overlap:
+  /// triggers are not among them).
   struct Counts {
     std::size_t bodies = 0, shapes = 0, sensors = 0, pairs = 0, contacts = 0;
   };

@@ -1,4 +1,5 @@
 #include "engine/box2d/physics_world.h"
+#include "engine/box2d/trigger_event_print.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,6 @@
 #include <string>
 
 namespace wl::physics {
-
-inline bool operator==(const TriggerEvent& x, const TriggerEvent& y) {
-  return x.phase == y.phase && x.a == y.a && x.b == y.b;
-}
-
-inline void PrintTo(const TriggerEvent& e, std::ostream* os) {
-  static const char* const names[] = {"Enter", "Stay", "Leave"};
-  *os << names[static_cast<int>(e.phase)] << "(" << e.a << "," << e.b << ")";
-}
 
 namespace {
 
