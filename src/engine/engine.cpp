@@ -145,6 +145,19 @@ void Engine::markDestroyed(SceneObject& o) {
   if (physical) ++epochs::activity;  // its shapes leave the world before the next step
 }
 
+void Engine::setField(Component& c, const FieldInfo& field, const std::string& text) {
+  const ClassInfo* cls = registry_.classOf(c);
+  // A rigid body's or collider's value is tried on a fresh component first: the physics
+  // refuses what a template could not hold either.
+  if (cls && (dynamic_cast<RigidBody2D*>(&c) || dynamic_cast<Collider2D*>(&c))) {
+    const std::unique_ptr<Component> trial = cls->make();
+    field.set(trial.get(), text);
+    if (auto refused = PhysicsSystem::refusal(*trial, project())) throw std::invalid_argument(refused->reason);
+  }
+  field.set(&c, text);
+  physics_->changed(c);
+}
+
 void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
 
 void Engine::reparent(SceneObject& o, SceneObject* parent) {

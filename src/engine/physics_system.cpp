@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene_epochs.h"
+#include "platform/registry.h"
 
 namespace wl {
 
@@ -26,22 +27,69 @@ PhysicsSystem::Body* PhysicsSystem::bodyFor(SceneObject* o) {
   return nullptr;
 }
 
+physics::BodyDef PhysicsSystem::motionOf(const RigidBody2D* rb) {
+  physics::BodyDef def;
+  def.type = !rb ? physics::BodyType::Kinematic
+             : rb->body_type == "static" ? physics::BodyType::Static
+             : rb->body_type == "kinematic" ? physics::BodyType::Kinematic
+                                       : physics::BodyType::Dynamic;
+  if (rb) {
+    def.mass = rb->mass;
+    def.drag = rb->drag;
+    def.fixedRotation = rb->fixed_rotation;
+  }
+  return def;
+}
+
+std::optional<PhysicsSystem::Refusal> PhysicsSystem::refusal(const Component& c, const ProjectSettings& project) {
+  if (auto* rb = dynamic_cast<const RigidBody2D*>(&c);
+      rb && rb->body_type != "dynamic" && rb->body_type != "kinematic" && rb->body_type != "static")
+    return Refusal{"body_type", "expected \"dynamic\", \"kinematic\" or \"static\""};
+  if (auto* col = dynamic_cast<const Collider2D*>(&c); col && project.layerIndex(col->layer) < 0)
+    return Refusal{"layer", "no layer " + codec::quote(col->layer) + " in project.json"};
+  return std::nullopt;
+}
+
+void PhysicsSystem::changed(const Component& c) {
+  if (auto* rb = dynamic_cast<const RigidBody2D*>(&c)) {
+    for (auto& b : bodies_)
+      if (b->component == rb) {
+        const physics::BodyDef def = motionOf(rb);
+        world_.setMotion(b->id, def);
+        b->dynamic = def.type == physics::BodyType::Dynamic;
+        b->fixedRotation = def.fixedRotation;
+      }
+  } else if (auto* col = dynamic_cast<const Collider2D*>(&c)) {
+    for (auto& s : shapes_)
+      if (s->collider == col) {
+        // Its overlaps end now; the shape made again meets whatever it overlaps then.
+        if (s->id) world_.removeShape(s->id);
+        s->id = 0;
+        s->known = false;
+        newShapes_ = true;
+      }
+  }
+}
+
+physics::BodyDef PhysicsSystem::bodyState(const RigidBody2D& body) const {
+  for (auto& b : bodies_)
+    if (b->component == &body) return world_.bodyDef(b->id);
+  return {};
+}
+
+physics::ShapeDef PhysicsSystem::shapeState(const Collider2D& collider) const {
+  for (auto& s : shapes_)
+    if (s->collider == &collider) return world_.shapeDef(s->id);
+  return {};
+}
+
 void PhysicsSystem::track(SceneObject& root) {
   auto makeBody = [&](SceneObject& o, RigidBody2D* rb) {
-    physics::BodyDef def;
-    def.type = !rb ? physics::BodyType::Kinematic
-               : rb->body_type == "static" ? physics::BodyType::Static
-               : rb->body_type == "kinematic" ? physics::BodyType::Kinematic
-                                         : physics::BodyType::Dynamic;
+    physics::BodyDef def = motionOf(rb);
     const Vec3 p = o.position();
     def.x = p.x;
     def.y = p.y;
     def.angle = o.worldRotation();
-    if (rb) {
-      def.mass = rb->mass;
-      def.drag = rb->drag;
-      def.fixedRotation = rb->fixed_rotation;
-    }
     const bool dynamic = rb && def.type == physics::BodyType::Dynamic;
     auto b = std::make_unique<Body>(Body{&o, rb, world_.createBody(def), dynamic, def.fixedRotation, p.x, p.y, def.angle});
     if (rb) rb->body = static_cast<int>(b->id);

@@ -5,6 +5,7 @@
 // trigger reports delivered to the components of each collider's own object.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,19 @@ public:
   void forget(SceneObject& root);
   /// Syncs, steps the world and delivers the trigger reports.
   void step(float dt);
+
+  /// Why the physics cannot take a rigid body's or a collider's settings: the field and the
+  /// reason; nothing when it can.
+  struct Refusal {
+    std::string field, reason;
+  };
+  static std::optional<Refusal> refusal(const Component& c, const ProjectSettings& project);
+  /// A rigid body's or a collider's settings changed (a script's `set`): a body moves by them
+  /// from now on, and a collider's shape is made again before the next step.
+  void changed(const Component& c);
+  /// What the world has made of a rigid body, and of a collider (for tests).
+  physics::BodyDef bodyState(const RigidBody2D& body) const;
+  physics::ShapeDef shapeState(const Collider2D& collider) const;
 
   void addForce(const RigidBody2D& body, Vec2 f);
   Vec2 velocity(const RigidBody2D& body) const;
@@ -65,6 +79,8 @@ private:
     std::uint64_t placedStamp = 0;
     bool gone = false;
   };
+  /// How a body of this component moves (a bare collider's body: kinematic).
+  static physics::BodyDef motionOf(const RigidBody2D* rb);
   void syncIn();
   void readBack();
   void deliver();

@@ -26,6 +26,10 @@ b2BodyType toBox2d(BodyType t) {
   return b2_dynamicBody;
 }
 
+BodyType fromBox2d(b2BodyType t) {
+  return t == b2_staticBody ? BodyType::Static : t == b2_kinematicBody ? BodyType::Kinematic : BodyType::Dynamic;
+}
+
 // Box2D stops the program on numbers that are not finite, and on some out of their range. A
 // script or a damaged file can set any number, so each is brought to the nearest one that works.
 constexpr float kSmallest = 0.001f;  // of a shape's size, in world units
@@ -44,6 +48,7 @@ struct World::Impl {
   };
   struct Shape {
     BodyId body;
+    ShapeDef def;  // as given, for reading back what is not in the geometry
     b2CircleShape circle;
     b2PolygonShape box;
     bool isCircle;
@@ -128,7 +133,7 @@ ShapeId World::addShape(BodyId body, const ShapeDef& def) {
   Impl::Body* b = impl_->bodies.find(body);
   if (!b) return 0;
   const ShapeId id = impl_->nextShape++;
-  Impl::Shape& s = impl_->shapes.add(id, Impl::Shape{body, {}, {}, def.kind == ShapeKind::Circle, nullptr});
+  Impl::Shape& s = impl_->shapes.add(id, Impl::Shape{body, def, {}, {}, def.kind == ShapeKind::Circle, nullptr});
   const b2Vec2 offset(sane(def.offsetX), sane(def.offsetY));
   if (s.isCircle) {
     s.circle.m_radius = sanePositive(def.radius, kSmallest, kSmallest);
@@ -199,6 +204,54 @@ void World::setEnabled(BodyId body, bool enabled) {
 
 void World::applyForce(BodyId body, float fx, float fy) {
   if (b2Body* b = impl_->find(body)) b->ApplyForceToCenter(b2Vec2(sane(fx), sane(fy)), true);
+}
+
+void World::setMotion(BodyId body, const BodyDef& def) {
+  Impl::Body* b = impl_->bodies.find(body);
+  if (!b) return;
+  b->body->SetType(toBox2d(def.type));
+  b->body->SetLinearDamping(sanePositive(def.drag, 0, 0));
+  b->body->SetFixedRotation(def.fixedRotation);
+  b->mass = sanePositive(def.mass, kSmallest, 1);
+  b->fixedRotation = def.fixedRotation;
+  impl_->applyMass(*b);
+}
+
+BodyDef World::bodyDef(BodyId body) const {
+  BodyDef d;
+  if (const Impl::Body* b = impl_->bodies.find(body)) {
+    d.type = fromBox2d(b->body->GetType());
+    position(body, d.x, d.y, d.angle);
+    d.mass = b->body->GetMass();
+    d.drag = b->body->GetLinearDamping();
+    d.fixedRotation = b->body->IsFixedRotation();
+  }
+  return d;
+}
+
+ShapeDef World::shapeDef(ShapeId shape) const {
+  const Impl::Shape* s = impl_->shapes.find(shape);
+  if (!s) return {};
+  ShapeDef d = s->def;
+  d.trigger = !s->fixture;
+  if (s->isCircle) {
+    d.radius = s->circle.m_radius;
+    d.offsetX = s->circle.m_p.x;
+    d.offsetY = s->circle.m_p.y;
+  } else {
+    // Box2D keeps a box as its corners, counter-clockwise from the lower left.
+    const b2Vec2* v = s->box.m_vertices;
+    d.halfWidth = (v[1] - v[0]).Length() / 2;
+    d.halfHeight = (v[2] - v[1]).Length() / 2;
+    d.offsetX = s->box.m_centroid.x;
+    d.offsetY = s->box.m_centroid.y;
+    d.angle = std::atan2(v[1].y - v[0].y, v[1].x - v[0].x) / kDegToRad;
+  }
+  if (s->fixture) {
+    d.category = s->fixture->GetFilterData().categoryBits;
+    d.mask = s->fixture->GetFilterData().maskBits;
+  }
+  return d;
 }
 
 void World::step(float dt) {

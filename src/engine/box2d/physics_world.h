@@ -72,6 +72,14 @@ public:
   void setEnabled(BodyId body, bool enabled);
   /// A force in newtons on the body's centre that acts during the next step only.
   void applyForce(BodyId body, float fx, float fy);
+  /// Changes how the body moves: its type, mass, drag and rotation lock (the def's place is
+  /// not used). A body made static stops.
+  void setMotion(BodyId body, const BodyDef& def);
+
+  /// The body as the world has it now: its type, place, mass, drag and rotation lock.
+  BodyDef bodyDef(BodyId body) const;
+  /// The shape as the world tests it: its kind, size and place on its body, and its layers.
+  ShapeDef shapeDef(ShapeId shape) const;
 
   /// Advances the world by `dt` seconds and collects this step's trigger events.
   /// Box2D caps a body's travel at 2 units per step, so speeds above 2 / dt are clipped.
