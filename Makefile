@@ -49,6 +49,7 @@ soak:
 
 bench: build
 	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log
+	scripts/window_memory.py $(BUILD) $(BUILD)/bench.json
 
 # The browser version in build-web/: the libraries from Debian's source packages (cached, see
 # scripts/web-deps.sh), then the game with emscripten.
