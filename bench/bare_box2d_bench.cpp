@@ -53,7 +53,6 @@ struct Actor {
   float hp = 0;  // enemies
   int stunned = 0, dying = -1;
   bool seesHero = false, canBomb = false;
-  bool started = false;  // enemies: after their first step
 };
 
 class BareBattle : public b2ContactListener {
@@ -197,22 +196,14 @@ private:
       if (!e || e->dying >= 0 || e->stunned > 0) continue;
       const bool instantKill = uniform(0, 1) < 0.3f;
       const float damage = role == kItemShot ? 5.f * (kLevelIndex + 1) : 20.f;
-      const bool critical = !instantKill && uniform(0, 1) < 0.5f;
-      // The game sets an enemy's hit points when it starts, after its first step: a hit
-      // before that stuns it and is lost.
-      if (!e->started) {
-      } else if (instantKill) {
-        e->hp = 0;
-      } else {
-        e->hp -= critical ? 2 * damage : damage;
-      }
+      if (instantKill) e->hp = 0;
+      else e->hp -= uniform(0, 1) < 0.5f ? 2 * damage : damage;
       e->canBomb = !instantKill;
       e->stunned = kStunSteps;
       const b2Vec2 away = target->GetPosition() - hero_->GetPosition();
       e->body->ApplyForceToCenter(150.f / std::max(away.Length(), 1e-3f) * away, true);
     }
     hits_.clear();
-    for (Actor& e : enemies_) e.started = true;
     for (auto it = enemies_.begin(); it != enemies_.end();) {
       if (it->hp <= 0 && it->dying < 0) it->dying = kDyingSteps;
       if (it->dying == 0) {

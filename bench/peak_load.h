@@ -2,8 +2,9 @@
 // The battle's peak load, shared by the engine benchmark and its bare-Box2D twin: a still,
 // invulnerable hero with every skill, chasing enemies kept on the field, seven-arrow
 // piercing volleys four times a second, eighteen-shot rings and the spinning blades. The
-// family scales it by the enemies kept on the field (every one killed is replaced in the next
-// step, however many that is) and by the rings fired every 2 s.
+// family scales it by the enemies kept on the field (every one killed is replaced before the
+// next step, however many that is) and by the rings fired every 2 s, in the battle's own
+// arena: the larger crowds are packed tight around the hero.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -17,10 +18,12 @@ struct PeakLoad {
   int enemies;  ///< kept on the field: before each step, as many are added as went
   int rings;    ///< eighteen-shot rings every 2 s, spread evenly over them
 
-  /// Long enough for the first crowd to reach the hero and the first rings to be out.
-  int warmUpSteps() const { return 300; }
-  /// Fewer steps where each costs more, so that every load takes a few seconds.
-  int measuredSteps() const { return enemies <= 40 ? 4000 : enemies <= 160 ? 1000 : 300; }
+  /// Long enough for the first crowd to reach the hero and the first rings to be out (the
+  /// largest crowd is dense from its first step).
+  int warmUpSteps() const { return enemies <= 160 ? 300 : 100; }
+  /// Fewer steps where each costs more, so that every load takes seconds, not many minutes
+  /// (bare Box2D takes most of a second a step at 640).
+  int measuredSteps() const { return enemies <= 40 ? 4000 : enemies <= 160 ? 1000 : 30; }
   bool ringAt(long step) const { return step * rings % kRingPeriodSteps < rings; }
   /// The peak battle itself, whose step must stay even.
   bool peak() const { return enemies == 10 && rings == 1; }

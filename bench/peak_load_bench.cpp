@@ -12,6 +12,7 @@
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
 #include "game/game_classes.h"
+#include "shots/bomb.h"
 #include "shots/bullet.h"
 
 namespace wl::bench {
@@ -42,10 +43,12 @@ public:
 
   void step() {
     Game& game = *Game::share();
-    // An invulnerable hero with the blades out, and a field kept full: the game itself adds
-    // at most one enemy a step, fewer than the crowd's losses.
+    // An invulnerable hero with the blades out but without rage (a pickup it happens to
+    // stand on would make every hit kill for 5 s), and a field kept full: the game itself
+    // adds at most one enemy a step, fewer than the crowd's losses.
     game.role_wudi_state = game.role_dao_state = true;
     game.role_wudi_time = game.role_dao_time = 0;
+    game.role_baonu_state = false;
     game.game_enemy_max_num = 0;
     game.game_need_kill = 1 << 30;
     for (int i = game.game_enemy_num; i < load_.enemies; ++i) game.gameAddEnemy();
@@ -55,7 +58,8 @@ public:
 
   int shots() const {
     int n = 0;
-    forEachInTree(*Game::share()->sp_layer, [&](SceneObject& o) { n += o.get<Bullet>() && o.activeInHierarchy(); });
+    forEachInTree(*Game::share()->sp_layer,
+                  [&](SceneObject& o) { n += (o.get<Bullet>() || o.get<Bomb>()) && o.activeInHierarchy(); });
     return n;
   }
   LoadCounters::Load load() {

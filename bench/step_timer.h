@@ -1,10 +1,12 @@
 #pragma once
 // Times every iteration of a step benchmark on its own and reports the median and the 99th
-// percentile as counters, since a mean hides the slow steps.
+// percentile as counters, since a mean hides the slow steps. Steps are timed on the thread's
+// own CPU clock: on a machine shared with other builds, wall time would count the time the
+// thread waited for a core.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace wl::bench {
@@ -14,10 +16,9 @@ public:
   explicit StepTimer(std::size_t expected) { samples_.reserve(expected); }
 
   template <class F> void time(F&& step) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = nowMicroseconds();
     step();
-    const auto t1 = std::chrono::steady_clock::now();
-    samples_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    samples_.push_back(nowMicroseconds() - t0);
   }
 
   /// Adds "median_us" and "p99_us".
@@ -30,10 +31,15 @@ public:
   }
 
 private:
+  static double nowMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  }
   std::vector<double> samples_;
 };
 
-/// The load of a step benchmark, read every few steps (reading it between every step would
+/// The load of a step benchmark (shots count the explosions too), read every few steps (reading it between every step would
 /// warm or cool the caches the next step runs in) and reported as averages, and what it
 /// did: shots that began to overlap an enemy's hit area, and enemies killed, per second of
 /// game time.
