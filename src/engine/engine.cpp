@@ -335,12 +335,15 @@ void Engine::removeDestroyed() {
   std::erase_if(gone, coveredByParent);
   restructured();
   hooks_.removing(gone);
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);
-    auto& list = o->parent() ? o->parent()->children_ : roots_;
-    std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+    auto* list = o->parent() ? &o->parent()->children_ : &roots_;
+    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
+  // Each list once, however many of its objects went: what is destroyed there now goes.
+  for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<SceneObject>& p) { return p->destroyed(); });
 }
 
 }  // namespace wl

@@ -53,7 +53,7 @@ std::optional<PhysicsSystem::Refusal> PhysicsSystem::refusal(const Component& c,
 void PhysicsSystem::changed(const Component& c) {
   if (auto* rb = dynamic_cast<const RigidBody2D*>(&c)) {
     for (auto& b : bodies_)
-      if (b->component == rb) {
+      if (!b->gone && b->component == rb) {
         const physics::BodyDef def = motionOf(rb);
         world_.setMotion(b->id, def);
         b->dynamic = def.type == physics::BodyType::Dynamic;
@@ -61,7 +61,7 @@ void PhysicsSystem::changed(const Component& c) {
       }
   } else if (auto* col = dynamic_cast<const Collider2D*>(&c)) {
     for (auto& s : shapes_)
-      if (s->collider == col) {
+      if (!s->gone && s->collider == col) {
         // Its overlaps end now; the shape made again meets whatever it overlaps then.
         if (s->id) world_.removeShape(s->id);
         s->id = 0;
@@ -73,13 +73,13 @@ void PhysicsSystem::changed(const Component& c) {
 
 physics::BodyDef PhysicsSystem::bodyState(const RigidBody2D& body) const {
   for (auto& b : bodies_)
-    if (b->component == &body) return world_.bodyDef(b->id);
+    if (!b->gone && b->component == &body) return world_.bodyDef(b->id);
   return {};
 }
 
 physics::ShapeDef PhysicsSystem::shapeState(const Collider2D& collider) const {
   for (auto& s : shapes_)
-    if (s->collider == &collider) return world_.shapeDef(s->id);
+    if (!s->gone && s->collider == &collider) return world_.shapeDef(s->id);
   return {};
 }
 
@@ -124,35 +124,45 @@ void PhysicsSystem::track(SceneObject& root) {
 }
 
 void PhysicsSystem::forget(SceneObject& root) {
-  bool anyShape = false, anyBody = false;
+  goneShapes_.clear();
+  goneBodies_.clear();
   forEachInTree(root, [&](SceneObject& o) {
-    if (auto it = shapesOn_.find(&o); it != shapesOn_.end()) {
-      for (Shape* s : it->second) s->gone = anyShape = true;
-    }
+    if (auto it = shapesOn_.find(&o); it != shapesOn_.end())
+      for (Shape* s : it->second)
+        if (!s->gone) {
+          s->gone = true;
+          goneShapes_.push_back(s);
+        }
     if (auto it = bodiesOn_.find(&o); it != bodiesOn_.end()) {
-      for (Body* b : it->second) b->gone = anyBody = true;
+      for (Body* b : it->second) {
+        b->gone = true;
+        goneBodies_.push_back(b);
+      }
       bodiesOn_.erase(it);
     }
   });
   // In creation order, as their overlaps end in that order.
-  if (anyShape) {
-    for (auto& s : shapes_) {
-      if (!s->gone) continue;
-      world_.removeShape(s->id);
-      byUser_.erase(s->user);
-      for (SceneObject* key : {&s->collider->object(), s->bodyObject})
-        if (auto it = shapesOn_.find(key); it != shapesOn_.end()) {
-          std::erase(it->second, s.get());
-          if (it->second.empty()) shapesOn_.erase(it);
-        }
-    }
-    std::erase_if(shapes_, [](const std::unique_ptr<Shape>& s) { return s->gone; });
+  std::sort(goneShapes_.begin(), goneShapes_.end(), [](const Shape* x, const Shape* y) { return x->user < y->user; });
+  for (Shape* s : goneShapes_) {
+    world_.removeShape(s->id);
+    byUser_.erase(s->user);
+    for (SceneObject* key : {&s->collider->object(), s->bodyObject})
+      if (auto it = shapesOn_.find(key); it != shapesOn_.end()) {
+        std::erase(it->second, s);
+        if (it->second.empty()) shapesOn_.erase(it);
+      }
   }
-  if (anyBody) {
-    for (auto& b : bodies_)
-      if (b->gone) world_.destroyBody(b->id);
-    std::erase_if(bodies_, [](const std::unique_ptr<Body>& b) { return b->gone; });
-  }
+  std::sort(goneBodies_.begin(), goneBodies_.end(), [](const Body* x, const Body* y) { return x->id < y->id; });
+  for (Body* b : goneBodies_) world_.destroyBody(b->id);
+  // Their records go before the next step, all at once: a battle removes many objects a frame.
+  gone_ += goneShapes_.size() + goneBodies_.size();
+}
+
+void PhysicsSystem::dropGone() {
+  if (!gone_) return;
+  std::erase_if(shapes_, [](const std::unique_ptr<Shape>& s) { return s->gone; });
+  std::erase_if(bodies_, [](const std::unique_ptr<Body>& b) { return b->gone; });
+  gone_ = 0;
 }
 
 void PhysicsSystem::takeFacts(Shape& s) const {
@@ -316,6 +326,7 @@ void PhysicsSystem::deliver() {
 }
 
 void PhysicsSystem::step(float dt) {
+  dropGone();
   syncIn();
   world_.step(dt);
   readBack();

@@ -81,6 +81,8 @@ private:
   };
   /// How a body of this component moves (a bare collider's body: kinematic).
   static physics::BodyDef motionOf(const RigidBody2D* rb);
+  /// Drops the records of what forget() removed from the world.
+  void dropGone();
   void syncIn();
   void readBack();
   void deliver();
@@ -101,6 +103,9 @@ private:
   std::uint64_t nextUser_ = 1;
   std::unordered_map<std::uint64_t, Collider2D*> byUser_;
   std::vector<physics::TriggerEvent> delivering_;
+  std::vector<Shape*> goneShapes_;  // scratch of forget()
+  std::vector<Body*> goneBodies_;
+  std::size_t gone_ = 0;  // records in shapes_ and bodies_ whose objects went
   // The scene's change counters when the shapes were last looked at, and whether any came since.
   std::uint64_t seenActivity_ = ~0ull, seenPlacement_ = ~0ull;
   bool newShapes_ = false;
