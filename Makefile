@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web test-web serve-web web-figures
+.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web test-web serve-web web-figures web-budget
 
 setup:
 	@scripts/setup.sh
@@ -67,6 +67,10 @@ test-web: build setup-web
 # The browser version's figures for the README, and its screenshot in docs/.
 web-figures:
 	node tests/web/figures.mjs docs/web-phone.png
+
+# The browser version's time per frame at its own speed and with the CPU slowed 4 and 6 times.
+web-budget:
+	node tests/web/budget.mjs
 
 # Serves build-web/ on this machine; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 WEB_HOST ?= 127.0.0.1
