@@ -4,13 +4,17 @@ JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web test-web serve-web web-figures web-budget
+.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web web-game test-web serve-web web-figures \
+  web-budget setup-android android test-android
 
 setup:
 	@scripts/setup.sh
 
 setup-web:
 	@scripts/setup.sh --web
+
+setup-android:
+	@scripts/setup.sh --android
 
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWULIN_SANITIZE=$(SANITIZE) > /dev/null
@@ -25,6 +29,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@if [ "$(SANITIZE)" = OFF ] && [ -f build-web/wulin.js ]; then $(MAKE) --no-print-directory test-web; fi
+	@if [ "$(SANITIZE)" = OFF ] && [ -f build-android/wulin.apk ]; then $(MAKE) --no-print-directory test-android; fi
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
@@ -52,13 +57,15 @@ bench: build
 	scripts/window_memory.py $(BUILD) $(BUILD)/bench.json
 
 # The browser version in build-web/: the libraries from Debian's source packages (cached, see
-# scripts/web-deps.sh), then the game with emscripten.
+# scripts/web-deps.sh), then the game with emscripten, built while no other run may change them.
 web: setup-web
-	@export NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}; \
-	prefix=$$(JOBS=$(JOBS) scripts/web-deps.sh) && \
-	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$$prefix" \
-	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null && \
-	cmake --build build-web -j $(JOBS)
+	@JOBS=$(JOBS) scripts/web-deps.sh $(MAKE) --no-print-directory web-game
+
+web-game:
+	@test -n "$$WULIN_WEB_PREFIX" || { echo "make web-game runs inside scripts/web-deps.sh: use make web" >&2; exit 2; }
+	@emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$$WULIN_WEB_PREFIX" \
+	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null
+	@cmake --build build-web -j $(JOBS)
 
 # The browser version's tests (node's test runner), against the native build for comparison.
 test-web: build setup-web
@@ -78,5 +85,14 @@ WEB_PORT ?= 8080
 serve-web:
 	node scripts/serve-web.mjs build-web --host $(WEB_HOST) --port $(WEB_PORT)
 
+# The Android app, build-android/wulin.apk: the browser build inside a small Java program
+# (android/), packed, aligned and signed; see scripts/android-build.sh.
+android: web setup-android
+	@scripts/android-build.sh build-web build-android
+
+# Its tests: its Java on the desktop JVM, the APK, and the game served through its routing.
+test-android: setup-web setup-android
+	@scripts/android-test.sh build-android build-web
+
 clean:
-	rm -rf build build-asan build-web build-fuzz
+	rm -rf build build-asan build-web build-fuzz build-android

@@ -4,12 +4,24 @@
 #   scripts/setup.sh --web    also the browser build: emscripten, the Debian source packages of its
 #                             libraries (a deb-src entry beside the existing one), and the browser tests
 #   scripts/setup.sh --fuzz   also clang with libFuzzer for `make fuzz`
+#   scripts/setup.sh --android  also what packs the browser build into an Android app and tests
+#                             it; and, where the archive still has them, Debian 11's android.jar
+#                             and dx, which only turning changed Java into dex needs
+#                             (scripts/android-sdk.sh)
+# The flags combine: `scripts/setup.sh --web --android`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=false
 fuzz=false
-[ "${1:-}" = "--web" ] && web=true
-[ "${1:-}" = "--fuzz" ] && fuzz=true
+android=false
+for flag in "$@"; do
+  case $flag in
+    --web) web=true ;;
+    --fuzz) fuzz=true ;;
+    --android) android=true ;;
+    *) echo "setup: unknown flag '$flag'; usage: scripts/setup.sh [--web] [--fuzz] [--android]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake pkg-config
@@ -19,16 +31,27 @@ packages=(
   fonttools python3-fonttools fonts-lxgw-wenkai fonts-noto-cjk
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin python3-fonttools fonts-lxgw-wenkai pngquant
+  librsvg2-bin pngquant
 )
-# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, librsvg2-bin for the page's icons,
-# chromium for the browser tests.
-$web && packages+=(emscripten dpkg-dev tcl chromium librsvg2-bin)
+# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, chromium for the browser tests.
+$web && packages+=(emscripten dpkg-dev tcl chromium)
 # libclang-rt-dev holds libFuzzer and the sanitizers' runtimes, llvm the symbolizer of their reports.
 $fuzz && packages+=(clang libclang-rt-dev llvm)
+# aapt packs, android-framework-res is what it links the resources against, smali assembles the
+# dex, zipalign and apksigner finish the APK; the JDK compiles the app's Java and its tests,
+# which look into the APK with dexdump and unzip.
+$android && packages+=(aapt android-framework-res libsmali-java zipalign apksigner dexdump unzip
+  openjdk-17-jdk-headless junit4)
 # node and npm may come from another package of the same names; either serves.
 $web && ! command -v node > /dev/null && packages+=(nodejs)
 $web && ! command -v npm > /dev/null && packages+=(npm)
+
+# A name listed twice is a list edited in two places that may drift apart.
+twice=$(printf '%s\n' "${packages[@]}" | sort | uniq -d)
+if [ -n "$twice" ]; then
+  echo "setup: listed twice: ${twice//$'\n'/ }" >&2
+  exit 1
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -71,4 +94,10 @@ if $web; then
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
     echo "$lock_sum" > tests/web/node_modules/.lock-sum
   fi
+fi
+
+# Debian 11's android.jar and dx, unpacked into a cache of ours; the build goes on without them.
+if $android && ! scripts/android-sdk.sh > /dev/null; then
+  echo "setup: without them the APK is still built from android/smali/, but changed Java cannot be"
+  echo "       turned into dex, and the check that android/smali/ matches the Java is skipped"
 fi

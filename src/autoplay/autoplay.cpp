@@ -5,8 +5,10 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/game_input.h"
 #include "platform/joystick.h"
 #include "platform/physics.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -60,7 +62,7 @@ Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects
 void Autoplay::setEnabled(bool on) {
   enabled_ = on;
   if (!on)
-    if (Joystick* j = engine_.joystick()) j->release();
+    if (Joystick* j = engine_.joystick()) engine_.input().release(*j);
 }
 
 SceneObject* Autoplay::battle() const {
@@ -91,7 +93,7 @@ std::string Autoplay::standing() const {
   int open = 0;
   for (int i = 0; i < 8; ++i) open += element(unlock, i) != 0;
   std::ostringstream out;
-  out << "next level " << intOf(scene_.global("Main.game_gk_index")) + 1 << ", "
+  out << "next level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << ", "
       << intOf(scene_.global("Main.total_gold")) << " 修为, " << intOf(scene_.global("Main.role_max_hp"))
       << " heart(s), " << open << " of 8 skills open";
   return out.str();
@@ -101,7 +103,7 @@ bool Autoplay::pressSoon(SceneObject* button) {
   if (!button || ++waitFrames_ < kReadFrames) return false;
   waitFrames_ = 0;
   std::string why;
-  engine_.press(*button, why);
+  engine_.input().press(*button, why);
   return true;
 }
 
@@ -202,8 +204,8 @@ bool Autoplay::answerAd() {
 
 bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.settings().fillRate > 0; }
 
-void Autoplay::beforeFrame() {
-  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return;
+bool Autoplay::beforeFrame() {
+  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return true;
   const std::string& scene = engine_.sceneName();
   if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
   if (scene != "Game") {
@@ -213,6 +215,7 @@ void Autoplay::beforeFrame() {
   if (SceneObject* game = battle()) playBattle(*game);
   else if (scene == "Main") playHub();
   else if (scene == engine_.project().start_scene) playTitle();
+  return true;
 }
 
 void Autoplay::playTitle() {
@@ -284,7 +287,7 @@ void Autoplay::watchProgress(SceneObject& game) {
   sinceProgress_ += engine_.deltaTime();
   if (sinceProgress_ < kStuckSeconds) return;
   std::ostringstream why;
-  why << "the battle of level " << intOf(scene_.global("Main.game_gk_index")) + 1 << " made no progress for "
+  why << "the battle of level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << " made no progress for "
       << kStuckSeconds << " s of game time (" << kills << " kills); enemies at";
   if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites))
@@ -297,7 +300,7 @@ void Autoplay::watchProgress(SceneObject& game) {
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
-  if (Joystick* stick = engine_.joystick()) stick->release();
+  if (Joystick* stick = engine_.joystick()) engine_.input().release(*stick);
 }
 
 void Autoplay::playBattle(SceneObject& game) {
@@ -313,7 +316,7 @@ void Autoplay::playBattle(SceneObject& game) {
       if (++waitFrames_ < kReadFrames) return;
       waitFrames_ = 0;
       std::string why;
-      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.press(*ok, why)) ++battlesPlayed_;
+      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.input().press(*ok, why)) ++battlesPlayed_;
     }
     return;
   }
@@ -329,10 +332,10 @@ void Autoplay::playBattle(SceneObject& game) {
   const Vec2 want = steer(game, hero->position());
   const float size = length(want);
   if (size < 1e-3f) {
-    if (stick->dragged()) stick->release();
+    if (stick->dragged()) engine_.input().release(*stick);
     return;
   }
-  stick->drag(want.x / size, want.y / size);
+  engine_.input().drag(*stick, want.x / size, want.y / size);
 }
 
 }  // namespace wl

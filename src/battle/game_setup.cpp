@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "hero/role.h"
 #include "hub/main.h"
+#include "hub/saved_progress.h"
 #include "platform/tween.h"
 #include "platform/saturating.h"
 
@@ -23,16 +24,16 @@ std::array<std::string, 6> Game::TALK_INFO_start{
     "无耻淫贼！敢硬闯我家山庄！拿命来！",
     "包大哥，你先去休息！我来会会这个淫贼！",
     "我虽身受重伤，也要跟你拼个你死我活！",
-    "我要为包大哥，报仇！出招吧！",
+    "我要为包大哥报仇！出招吧！",
     "你能闯到我这里，也算有斤两！",
     "哈哈哈，没想到你真做到了，你也没有利用价值了，接招吧。"};
 std::array<std::string, 6> Game::TALK_INFO_end{
     "一时大意，被你偷袭了而已。",
     "不好！真气乱行，我需要调息一下。",
-    "我包某人，尽量了。。",
+    "我包某人，尽力了……",
     "主人，我风某人不能追随你了！",
     "我居然会败在这个无名小卒手里！",
-    "带我调息一下。"};
+    "待我调息一下。"};
 
 namespace {
 // Boss kind by dialogue index (level / 10 - 1); every level from 60 on uses the last.
@@ -83,7 +84,7 @@ void Game::start() {
     setTimeScale(0);
     ui_teach->setActive(true);
     Main::first_game = 1;
-    Main::save("first_game", 1);
+    saveProgress("first_game");
   } else {
     setTimeScale(1);
     ui_teach->setActive(false);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "hub/main.h"
+#include "hub/saved_progress.h"
 #include "platform/prefs.h"
 #include "platform/saturating.h"
 
@@ -38,7 +39,7 @@ void Main::refrushSkill() {
 
   SceneObject& info = *info_layer;
   textOf(info.child("txt_lv")).text =
-      !opened(s) ? "(未打通)" : atMax(s) ? "满级" : std::to_string(role_skill_lv[s] + 1) + "级";
+      !opened(s) ? "（未打通）" : atMax(s) ? "满级" : std::to_string(role_skill_lv[s] + 1) + "级";
   textOf(info.child("txt_name")).text = SKILL_NAME[s];
   textOf(info.child("txt_info")).text = SKILL_INFO[s];
   SceneObject& info2 = info.child("txt_info2");
@@ -77,9 +78,9 @@ void Main::btnOpenSkill() {
     }
     const PreferenceTransaction purchase;
     total_gold -= kLearnCost;
-    save("total_gold", total_gold);
+    saveProgress("total_gold");
     role_skill_lv[s] += 1;
-    save("role_skill_lv" + std::to_string(s), role_skill_lv[s]);
+    saveProgress("role_skill_lv", s);
     if (s == 0) addMaxHp(1);
     message = SKILL_NAME[s] + " 领悟成功";
   } else {
@@ -89,9 +90,9 @@ void Main::btnOpenSkill() {
     }
     const PreferenceTransaction purchase;
     total_gold -= OPEN_NEED[s];
-    save("total_gold", total_gold);
+    saveProgress("total_gold");
     role_skill_unlock[s] = 1;
-    save("role_skill_unlock" + std::to_string(s), 1);
+    saveProgress("role_skill_unlock", s);
     message = SKILL_NAME[s] + " 打通成功";
   }
   makeTS(*other_layer, message);
@@ -113,13 +114,13 @@ void Main::refrushHp() {
 void Main::addMaxHp(int num) {
   role_max_hp = addSat(role_max_hp, num);
   role_hp = role_max_hp;
-  save("role_max_hp", role_max_hp);
+  saveProgress("role_max_hp");
   refrushHp();
 }
 
 void Main::addXiuWei(int num) {
   total_gold = addSat(total_gold, num);
-  save("total_gold", total_gold);
+  saveProgress("total_gold");
 }
 
 void Main::btnLvUp_close() {

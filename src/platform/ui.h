@@ -41,6 +41,8 @@ public:
   int arg = 0;
   bool interactable = true;
   Vec2 size{};  ///< tap area in pixels
+  /// It closes its panel: Back (Escape, a controller's B, a phone's back key) presses it.
+  bool closes_panel = false;
 };
 
 /// Marks the root of the UI: everything below it is drawn in pixels of the 720 x 1280

@@ -34,7 +34,7 @@ TEST_F(AutoplayRun, WinsLevelOneAndLeavingPaysSixtyAndAdvancesTheLevel) {
   ASSERT_EQ(r.exit, 0) << r.err;
   const auto d = r.dumps().at(0);
   EXPECT_EQ((*objectAt(d, "canvas/ui_end"))["active"], true);
-  EXPECT_EQ(textAt(d, "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(textAt(d, "canvas/ui_end/txt_end"), "获得修为：60");
   EXPECT_EQ((*objectAt(d, "canvas/ui_end/img_end"))["sprite"], "ui_end10");
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won"));
 
@@ -45,6 +45,14 @@ TEST_F(AutoplayRun, WinsLevelOneAndLeavingPaysSixtyAndAdvancesTheLevel) {
   EXPECT_EQ(r.dumps().at(0)["scene"], "Main");
   EXPECT_EQ(prefs({"get", "total_gold"}).out, "60\n");
   EXPECT_EQ(prefs({"get", "game_gk_index"}).out, "1\n");
+}
+
+TEST_F(AutoplayRun, AStoredLevelAtTheTopOfTheIntRangeIsReportedAsTheBattleShowsIt) {
+  for (auto [key, value] : {std::pair{"game_gk_index", "2147483647"}, {"cg_state", "1"}})
+    ASSERT_EQ(prefs({"set", key, value}).exit, 0);
+  Outcome r = run({"--autoplay", "--battles", "1", "--frames", "120", "--seed", "1"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("next level 2147483647,"));
 }
 
 TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
@@ -68,7 +76,7 @@ TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
   const auto end = r.dumps().at(1);
   EXPECT_EQ(textAt(end, "canvas/ui_talk/txt"), "一时大意，被你偷袭了而已。");
   EXPECT_EQ((*objectAt(end, "canvas/ui_end"))["active"], true);
-  EXPECT_EQ(textAt(end, "canvas/ui_end/txt_end"), "获得修为: 20");
+  EXPECT_EQ(textAt(end, "canvas/ui_end/txt_end"), "获得修为：20");
   EXPECT_EQ((*objectAt(end, "canvas/ui_end/img_end"))["sprite"], "ui_end10");
 }
 
@@ -163,7 +171,7 @@ TEST_F(AutoplayRun, AMissingTemplateStopsOnlyTheOperationThatNeedsItAndTheBattle
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(missing.seen(), 30) << "one line for each death's effect";
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won")) << "every kill still counts";
-  EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为：60");
 }
 
 }  // namespace
