@@ -8,6 +8,7 @@
 
 #include "backends/headless/script.h"
 #include "engine/engine.h"
+#include "engine/frame_pipeline.h"
 #include "engine/physics_system.h"
 #include "platform/physics.h"
 #include "support/probe.h"
@@ -43,7 +44,8 @@ protected:
   }
   Engine engine;
   std::ostringstream out;
-  ScriptRunner runner{engine, out};
+  FramePipeline pipeline{engine};
+  ScriptRunner runner{pipeline, out};
 };
 
 TEST_F(PhysicsTest, AOneStepForceChangesVelocityByForceOverMassTimesStep) {
