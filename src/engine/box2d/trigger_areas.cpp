@@ -55,10 +55,9 @@ struct TriggerAreas::Query {
 };
 
 void TriggerAreas::add(ShapeId id, const Area& area) {
-  const b2AABB box = boxOf(area);
-  Record& r = records_.add(id, Record{area, layerOf(area.category), b2_nullNode, box.GetCenter(), {}, -1});
+  Record& r = records_.add(id, Record{area, layerOf(area.category), b2_nullNode, {}, {}, -1});
   Tree& tree = treeOf(r);
-  r.proxy = tree.boxes.CreateProxy(box, userDataOf(id));
+  if (tree.asked) place(id, r, tree);
   tree.members.push_back(id);
   if (area.trigger) {
     askers_.push_back(id);
@@ -71,7 +70,7 @@ void TriggerAreas::remove(ShapeId id, std::vector<TriggerEvent>& out) {
   if (!r) return;
   end(id, out);
   Tree& tree = treeOf(*r);
-  tree.boxes.DestroyProxy(r->proxy);
+  if (r->proxy != b2_nullNode) tree.boxes.DestroyProxy(r->proxy);
   ++tree.gone;
   if (r->area.trigger) {
     ++askersGone_;
@@ -147,6 +146,12 @@ void TriggerAreas::find(ShapeId id, Record& asker, std::vector<ShapeId>& found) 
   }
 }
 
+void TriggerAreas::place(ShapeId id, Record& r, Tree& tree) {
+  const b2AABB box = boxOf(r.area);
+  r.lastCenter = box.GetCenter();
+  r.proxy = tree.boxes.CreateProxy(box, userDataOf(id));
+}
+
 void TriggerAreas::refresh(Tree& tree) {
   if (tree.movedAtPass == passes_) return;
   tree.movedAtPass = passes_;
@@ -154,9 +159,16 @@ void TriggerAreas::refresh(Tree& tree) {
     std::erase_if(tree.members, [this](ShapeId id) { return !records_.find(id); });
     tree.gone = 0;
   }
+  // A tree no trigger has asked yet holds no boxes: the first question builds it.
+  const bool first = !tree.asked;
+  tree.asked = true;
   for (ShapeId id : tree.members) {
     Record* r = records_.find(id);
     if (!r) continue;
+    if (first) {
+      place(id, *r, tree);
+      continue;
+    }
     const b2AABB box = boxOf(r->area);
     const b2Vec2 center = box.GetCenter();
     tree.boxes.MoveProxy(r->proxy, box, center - r->lastCenter);

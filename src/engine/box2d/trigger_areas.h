@@ -4,8 +4,9 @@
 // shapes of those layers alone, never paired in the broadphase with every other shape.
 //
 // Each layer keeps two of Box2D's dynamic trees of boxes, one of its solid shapes and one of
-// its triggers. Before each step every trigger queries the trees of the layers it meets,
-// tests each candidate's true overlap with Box2D's b2TestOverlap, at the bodies' places as
+// its triggers, filled once some trigger asks it (the walls' or the sight areas' never are).
+// Before each step every trigger queries the trees of the layers it meets, tests each
+// candidate's true overlap with Box2D's b2TestOverlap, at the bodies' places as
 // the step begins (where Box2D tests its sensor contacts), and keeps what it overlaps sorted
 // by shape id. Enter and Leave come from comparing that list with the last step's, so each
 // pair is found or ended in time proportional to the trigger's own overlaps. Of two triggers
@@ -57,7 +58,7 @@ private:
   struct Record {
     Area area;
     int layer;                ///< the bit number of its category
-    int proxy;                ///< in its layer's tree of solids or of triggers
+    int proxy;                ///< in its layer's tree of solids or of triggers, once that is asked
     b2Vec2 lastCenter;        ///< of its box when its proxy was last moved, to predict its motion
     std::vector<Touch> touching;  ///< as the asking trigger, by the other's id, highest first
     int firstMet = -1;        ///< the first pair in which another trigger found this area
@@ -74,11 +75,13 @@ private:
     std::vector<ShapeId> members;  ///< in id order, with those gone until there are many
     std::size_t gone = 0;
     std::uint64_t movedAtPass = 0;  ///< the pass that last brought its boxes up to date
+    bool asked = false;  ///< some trigger has queried it: until then its members have no boxes
   };
   struct Query;
 
   static constexpr int kLayers = 16;
   Tree& treeOf(const Record& r) { return (r.area.trigger ? triggers_ : solids_)[static_cast<std::size_t>(r.layer)]; }
+  void place(ShapeId id, Record& r, Tree& tree);
   void refresh(Tree& tree);
   void find(ShapeId id, Record& asker, std::vector<ShapeId>& found);
   int beginPair(ShapeId askerId, Record& asker, ShapeId foundId, Record& found, std::vector<TriggerEvent>& out);
