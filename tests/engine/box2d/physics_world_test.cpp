@@ -1,5 +1,5 @@
 #include "engine/box2d/physics_world.h"
-#include "engine/box2d/trigger_event_print.h"
+#include "engine/box2d/world_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,40 +13,6 @@
 namespace wl::physics {
 
 namespace {
-
-constexpr float kDt = 0.02f;
-
-ShapeDef circle(float radius, bool trigger, std::uint64_t user) {
-  ShapeDef s;
-  s.kind = ShapeKind::Circle;
-  s.radius = radius;
-  s.trigger = trigger;
-  s.user = user;
-  return s;
-}
-
-ShapeDef box(float halfWidth, float halfHeight, bool trigger, std::uint64_t user) {
-  ShapeDef s;
-  s.kind = ShapeKind::Box;
-  s.halfWidth = halfWidth;
-  s.halfHeight = halfHeight;
-  s.trigger = trigger;
-  s.user = user;
-  return s;
-}
-
-BodyId body(World& w, BodyType type, float x, float y = 0) {
-  BodyDef d;
-  d.type = type;
-  d.x = x;
-  d.y = y;
-  return w.createBody(d);
-}
-
-TriggerEvent enter(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Enter, a, b}; }
-TriggerEvent stay(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Stay, a, b}; }
-TriggerEvent leave(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Leave, a, b}; }
-using Events = std::vector<TriggerEvent>;
 
 template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 

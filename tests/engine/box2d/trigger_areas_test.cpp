@@ -2,7 +2,7 @@
 // overlap step by step in a crowd that comes and goes, the order of a step's events, and
 // the counters.
 #include "engine/box2d/physics_world.h"
-#include "engine/box2d/trigger_event_print.h"
+#include "engine/box2d/world_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +17,7 @@
 namespace wl::physics {
 namespace {
 
-constexpr float kDt = 0.02f;
 using PairSet = std::set<std::pair<std::uint64_t, std::uint64_t>>;
-
-ShapeDef circle(float radius, bool trigger, std::uint64_t user, std::uint16_t category = 1, std::uint16_t mask = 0xFFFF) {
-  ShapeDef s;
-  s.radius = radius;
-  s.trigger = trigger;
-  s.user = user;
-  s.category = category;
-  s.mask = mask;
-  return s;
-}
-
-BodyId body(World& w, BodyType type, float x, float y = 0) {
-  BodyDef d;
-  d.type = type;
-  d.x = x;
-  d.y = y;
-  return w.createBody(d);
-}
 
 std::pair<std::uint64_t, std::uint64_t> key(std::uint64_t a, std::uint64_t b) { return {std::min(a, b), std::max(a, b)}; }
 
@@ -159,10 +140,6 @@ TEST(TriggerAreas, FindExactlyTheOverlapsOfACrowdThatComesAndGoes) {
   EXPECT_GT(judged, 2000) << "the crowd should overlap a good deal";
 }
 
-TriggerEvent enter(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Enter, a, b}; }
-TriggerEvent stay(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Stay, a, b}; }
-TriggerEvent leave(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Leave, a, b}; }
-using Events = std::vector<TriggerEvent>;
 
 // Three triggers (users 1-3) and three dynamic solids (users 4-6), all made far apart: a
 // step's events come the shape made last first, by trigger and then by the other shape.
