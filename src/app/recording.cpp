@@ -1,11 +1,11 @@
 #include "app/recording.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
 
+#include "engine/regular_file.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -152,8 +152,10 @@ private:
 std::string Recording::at(int line, const std::string& why) const { return file + ":" + std::to_string(line) + ": " + why; }
 
 Recording Recording::read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw RecordingError("cannot read recording " + file.string());
+  FileProblem problem;
+  const auto contents = readFile(file, problem);
+  if (!contents) throw RecordingError("cannot read recording " + file.string() + " (" + problem.why + ")");
+  std::istringstream in(*contents);
   return read(in, file.string());
 }
 

@@ -57,7 +57,7 @@ void Joystick::update() {
 void SkeletonAnimation::play(const std::string& name, int times) {
   const SkeletonDesc& sk = Engine::current().assets().skeleton(skeleton);
   auto it = sk.animations.find(name);
-  if (it == sk.animations.end()) throw Missing("skeleton '" + skeleton + "' has no animation '" + name + "'");
+  if (it == sk.animations.end()) throw Missing("skeleton " + codec::quote(skeleton) + " has no animation " + codec::quote(name));
   animation = name;
   time = 0;
   complete = false;
