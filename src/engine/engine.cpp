@@ -169,6 +169,19 @@ void Engine::markDestroyed(SceneObject& o) {
   if (physical) ++epochs::activity;  // its shapes leave the world before the next step
 }
 
+void Engine::setField(Component& c, const FieldInfo& field, const std::string& text) {
+  const ClassInfo* cls = registry_.classOf(c);
+  // A rigid body's or collider's value is tried on a fresh component first: the physics
+  // refuses what a template could not hold either.
+  if (cls && (dynamic_cast<RigidBody2D*>(&c) || dynamic_cast<Collider2D*>(&c))) {
+    const std::unique_ptr<Component> trial = cls->make();
+    field.set(trial.get(), text);
+    if (auto refused = PhysicsSystem::refusal(*trial, project())) throw std::invalid_argument(refused->reason);
+  }
+  field.set(&c, text);
+  physics_->changed(c);
+}
+
 void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
 
 void Engine::reparent(SceneObject& o, SceneObject* parent) {
@@ -322,13 +335,16 @@ void Engine::removeDestroyed() {
   std::erase_if(gone, coveredByParent);
   restructured();
   hooks_.removing(gone);
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);
     impact_->forget(*o);
-    auto& list = o->parent() ? o->parent()->children_ : roots_;
-    std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+    auto* list = o->parent() ? &o->parent()->children_ : &roots_;
+    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
+  // Each list once, however many of its objects went: what is destroyed there now goes.
+  for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<SceneObject>& p) { return p->destroyed(); });
 }
 
 }  // namespace wl
