@@ -16,7 +16,9 @@
 
 #include "autoplay/autoplay.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/frame_pipeline.h"
 #include "engine/memory_preference_store.h"
+#include "engine/regular_file.h"
 #include "game/game_classes.h"
 #include "hub/saved_progress.h"
 
@@ -54,16 +56,16 @@ int runBalanceBattle(const Options& o, const std::filesystem::path& assets) {
   auto offline = std::make_unique<ads::OfflineAds>();
   ads::OfflineAds& ads = *offline;
   Engine engine(EngineConfig{assets, o.seed, progressFor(level, o.build), std::move(offline)}, registerGameClasses);
+  FramePipeline pipeline(engine);
   Autoplay autoplay(engine, ads);
   autoplay.setEnabled(true);
+  pipeline.add(ListenerOrder::kAutoplay, autoplay);
   beforeOpeningScene("Game");
   engine.openScene("Game");
   SceneReader scene(engine);
   const int hearts = intOf(scene.global("Main.role_max_hp"));
-  for (long f = 0; f < kBattleFrameLimit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f) {
-    autoplay.beforeFrame();
-    engine.runFrame(1.f / 60);
-  }
+  for (long f = 0; f < kBattleFrameLimit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f)
+    pipeline.runFrame();
   BattleResult r;
   r.level = level;
   r.seed = o.seed;
@@ -134,16 +136,14 @@ BattleResult parseResult(const std::string& line) {
   return r;
 }
 
-void writeCsv(const std::filesystem::path& file, const std::vector<LevelSummary>& levels, const std::string& build) {
-  std::ofstream out(file);
+void writeCsv(std::ostream& out, const std::vector<LevelSummary>& levels, const std::string& build) {
   out << "level,build,runs,unfinished,win_rate,battle_seconds,hearts_lost,points\n";
   for (auto& l : levels)
     out << l.level << ',' << build << ',' << l.runs << ',' << l.unfinished << ',' << l.winRate << ',' << l.seconds << ','
         << l.heartsLost << ',' << l.points << '\n';
 }
 
-void writeBattles(const std::filesystem::path& file, const std::vector<BattleResult>& results, const std::string& build) {
-  std::ofstream out(file);
+void writeBattles(std::ostream& out, const std::vector<BattleResult>& results, const std::string& build) {
   out << "level,build,seed,won,battle_seconds,hearts_lost,points,finished\n";
   for (auto& r : results)
     out << r.level << ',' << build << ',' << r.seed << ',' << r.won << ',' << r.seconds << ',' << r.heartsLost << ','
@@ -201,9 +201,16 @@ int runBalance(const Options& o, const std::filesystem::path& assets) {
   const auto levels = summarize(results);
   const std::filesystem::path dir = o.out.value_or(std::filesystem::current_path());
   std::filesystem::create_directories(dir);
-  writeCsv(dir / "balance.csv", levels, o.build);
-  writeBattles(dir / "battles.csv", results, o.build);
-  std::ofstream(dir / "balance.svg") << balanceChart(levels, o.build);
+  std::ofstream csv, battles, chart;
+  for (auto [out, name] : {std::pair{&csv, "balance.csv"}, {&battles, "battles.csv"}, {&chart, "balance.svg"}}) {
+    if (std::string why; !openForWriting(*out, dir / name, why)) {
+      std::cerr << "wulin: cannot write " << (dir / name).string() << " (" << why << ")\n";
+      return 1;
+    }
+  }
+  writeCsv(csv, levels, o.build);
+  writeBattles(battles, results, o.build);
+  chart << balanceChart(levels, o.build);
   std::cerr << "wulin: " << results.size() << " battles (" << o.build << " build) in " << (dir / "balance.csv").string()
             << " and " << (dir / "balance.svg").string();
   if (failed) std::cerr << "; " << failed << " battle process(es) failed";

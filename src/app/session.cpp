@@ -1,12 +1,16 @@
 #include "app/session.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/ad_commands.h"
 #include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/game_input.h"
+#include "engine/input_words.h"
+#include "engine/log.h"
+#include "engine/regular_file.h"
 #include "game/game_classes.h"
 
 namespace wl {
@@ -25,24 +29,26 @@ void logCommit(const SqlitePreferenceStore::Pairs& writes, bool committed) {
 }  // namespace
 
 int runGuarded(const std::function<int()>& run) {
+  // The run is over: the counts of repeated lines, then what ended it, last.
+  auto ended = [](const std::string& why, int status) {
+    logRepeatCounts();
+    std::cerr << "wulin: " << why << '\n';
+    return status;
+  };
   try {
     return run();
   } catch (const LoadError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
+    return ended(e.what(), 1);
   } catch (const ScriptError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
+    return ended(e.what(), 1);
   } catch (const RecordingError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
-    return 2;
+    return ended(e.what(), 2);
   } catch (const CannotReadScript& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
-    return 2;
+    return ended(e.what(), 2);
   } catch (const std::exception& e) {
     // A defect, not a bad file or script: say so and fail loudly.
-    std::cerr << "wulin: internal error: " << e.what() << '\n';
-    return 70;
+    return ended(std::string("internal error: ") + e.what(), 70);
   }
-  return 1;
 }
 
 Session::Session(const Options& o, const std::filesystem::path& assets, bool endless) : options_(o), endless_(endless) {
@@ -67,21 +73,25 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
   engine_ = std::make_unique<Engine>(
       EngineConfig{assets, recording ? recording->seed : o.seed, std::move(store), std::move(offlineAds)},
       registerGameClasses);
-  runner_ = std::make_unique<ScriptRunner>(*engine_, std::cout);
+  pipeline_ = std::make_unique<FramePipeline>(*engine_);
+  // The advertisement's controls are input too, whoever uses them.
+  GameInput& gameInput = engine_->input();
+  ads_->screen().onControl = [&gameInput](const std::string& control) { gameInput.report({input::kAd, control}); };
+  runner_ = std::make_unique<ScriptRunner>(*pipeline_, std::cout);
   ads::addAdScriptCommands(*runner_, *ads_);
   autoplay_ = std::make_unique<Autoplay>(*engine_, *ads_);
   autoplay_->setEnabled(o.autoplay);
   autoplay_->playBattles(o.battles.value_or(0));
-  runner_->beforeFrame = [this] { autoplay_->beforeFrame(); };
+  pipeline_->add(ListenerOrder::kAutoplay, *autoplay_);
   runner_->addCommand("autoplay", 1, 1, [this](const ScriptCommand& c) {
     if (c.words[1] != "on" && c.words[1] != "off") c.fail("autoplay takes on or off");
     autoplay_->setEnabled(c.words[1] == "on");
   });
   if (o.script) {
-    std::ifstream in(*o.script);
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run as an empty script.
-    if (!in || std::filesystem::is_directory(*o.script, ec)) throw CannotReadScript("cannot read script " + o.script->string());
+    FileProblem problem;
+    const auto text = readFile(*o.script, problem);
+    if (!text) throw CannotReadScript("cannot read script " + o.script->string() + " (" + problem.why + ")");
+    std::istringstream in(*text);
     runner_->start(runner_->parse(in, o.script->string()));
     scripted_ = true;
   }
@@ -90,33 +100,40 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
   else limit_ = o.frames.value_or(0);
   const std::string scene = recording ? recording->scene : o.scene.value_or(engine_->project().start_scene);
   beforeOpeningScene(scene);
-  engine_->openScene(scene);
-  if (recording) replayer_ = std::make_unique<Replayer>(std::move(*recording), *engine_, *runner_, *ads_);
-  if (o.record) recorder_ = std::make_unique<Recorder>(*o.record, *engine_, *runner_, *ads_);
+  try {
+    engine_->openScene(scene);
+  } catch (const LoadError& e) {
+    if (!recording) throw;
+    throw RecordingError(recording->at(1, std::string("its scene cannot be opened: ") + e.what()));
+  }
+  if (recording) {
+    replayer_ = std::make_unique<Replayer>(std::move(*recording), *engine_, *runner_, *ads_);
+    pipeline_->add(ListenerOrder::kReplayer, *replayer_);
+  }
+  if (o.record) {
+    recorder_ = std::make_unique<Recorder>(*o.record, *engine_, *ads_);
+    pipeline_->add(ListenerOrder::kRecorder, *recorder_);
+  }
 }
 
 bool Session::frame() {
-  if (replayer_) {
-    if (!replayer_->going()) return false;
-    runner_->runFrames(1);
-    return true;
+  if (!replayer_ && !scripted_) {
+    if (!withinLimits()) return false;
+    ++frames_;
   }
-  if (scripted_) return runner_->step();
-  if (options_.battles) {
-    // The whole game, battle after battle, until the last one's points are back in the hub.
-    if (frames_ >= limit_ || autoplay_->finished()) return false;
-  } else if (options_.autoplay) {
-    // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
-    if (frames_ >= limit_ || autoplay_->endPanelShown() || !autoplay_->stuck().empty()) return false;
-  } else if (!(endless_ && !options_.frames) && frames_ >= limit_) {
-    return false;
-  }
-  ++frames_;
-  runner_->runFrames(1);
-  return true;
+  return pipeline_->runFrame();
+}
+
+bool Session::withinLimits() const {
+  // The whole game, battle after battle, until the last one's points are back in the hub.
+  if (options_.battles) return frames_ < limit_ && !autoplay_->finished();
+  // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
+  if (options_.autoplay) return frames_ < limit_ && !autoplay_->endPanelShown() && autoplay_->stuck().empty();
+  return (endless_ && !options_.frames) || frames_ < limit_;
 }
 
 void Session::finish() {
+  logRepeatCounts();
   if (recorder_) recorder_->finish();
   if (replayer_) {
     std::cerr << "wulin: " << replayer_->summary() << '\n';

@@ -7,6 +7,7 @@
 #include <cstdio>  // TRACE
 #include <cstdlib>  // TRACE
 
+#include "engine/game_input.h"
 #include "platform/joystick.h"
 #include "platform/saturating.h"
 
@@ -36,7 +37,7 @@ int element(const Json& list, int i) { return list.is_array() && i < static_cast
 void Autoplay::setEnabled(bool on) {
   enabled_ = on;
   if (!on)
-    if (Joystick* j = engine_.joystick()) j->release();
+    if (Joystick* j = engine_.joystick()) engine_.input().release(*j);
 }
 
 SceneObject* Autoplay::battle() const {
@@ -77,7 +78,7 @@ bool Autoplay::pressSoon(SceneObject* button) {
   if (!button || ++waitFrames_ < kReadFrames) return false;
   waitFrames_ = 0;
   std::string why;
-  engine_.press(*button, why);
+  engine_.input().press(*button, why);
   return true;
 }
 
@@ -94,8 +95,8 @@ bool Autoplay::answerAd() {
 
 bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.settings().fillRate > 0; }
 
-void Autoplay::beforeFrame() {
-  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return;
+bool Autoplay::beforeFrame() {
+  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return true;
   const std::string& scene = engine_.sceneName();
   if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
   if (scene != "Game") {
@@ -105,6 +106,7 @@ void Autoplay::beforeFrame() {
   if (SceneObject* game = battle()) playBattle(*game);
   else if (scene == "Main") playHub();
   else if (scene == engine_.project().start_scene) playTitle();
+  return true;
 }
 
 void Autoplay::playTitle() {
@@ -189,7 +191,7 @@ void Autoplay::watchProgress(SceneObject& game) {
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
-  if (Joystick* stick = engine_.joystick()) stick->release();
+  if (Joystick* stick = engine_.joystick()) engine_.input().release(*stick);
 }
 
 void Autoplay::playBattle(SceneObject& game) {
@@ -205,7 +207,7 @@ void Autoplay::playBattle(SceneObject& game) {
       if (++waitFrames_ < kReadFrames) return;
       waitFrames_ = 0;
       std::string why;
-      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.press(*ok, why)) ++battlesPlayed_;
+      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.input().press(*ok, why)) ++battlesPlayed_;
     }
     return;
   }
@@ -233,10 +235,10 @@ void Autoplay::playBattle(SceneObject& game) {
     fprintf(stderr, "\n");  // TRACE
   }  // TRACE
   if (length(want) < 1e-3f) {
-    if (stick->dragged()) stick->release();
+    if (stick->dragged()) engine_.input().release(*stick);
     return;
   }
-  stick->drag(want.x, want.y);
+  engine_.input().drag(*stick, want.x, want.y);
 }
 
 }  // namespace wl

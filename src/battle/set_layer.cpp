@@ -1,21 +1,22 @@
 #include "battle/set_layer.h"
 
-#include "battle/game.h"
-#include "hub/main.h"
+#include "hub/player_sound.h"
 
 namespace wl {
 
 void SetLayer::describe(ClassBinder<SetLayer>& c) {
-  c.field("txt_sound", &SetLayer::txt_sound)
+  c.field("txt_music", &SetLayer::txt_music)
+      .field("txt_effects", &SetLayer::txt_effects)
       .field("resume_scale", &SetLayer::resume_scale)
       .op("btnClose", &SetLayer::btnClose)
-      .op("btnSound", &SetLayer::btnSound);
+      .op("btnMusic", &SetLayer::btnMusic)
+      .op("btnEffects", &SetLayer::btnEffects);
 }
 
 void SetLayer::awake() {
   resume_scale = timeScale();
   setTimeScale(0);
-  showSound();
+  showSwitches();
 }
 
 void SetLayer::btnClose() {
@@ -23,15 +24,19 @@ void SetLayer::btnClose() {
   destroy(object());
 }
 
-void SetLayer::btnSound() {
-  Main::is_sound = Main::is_sound == 1 ? 0 : 1;
-  if (Game* game = Game::share()) {
-    if (Main::is_sound == 1) game->as_bg->play();
-    else game->as_bg->stop();
-  }
-  showSound();
+void SetLayer::btnMusic() {
+  PlayerSound::switchMusic();
+  showSwitches();
 }
 
-void SetLayer::showSound() { txt_sound->text = Main::is_sound == 1 ? "音效：开" : "音效：关"; }
+void SetLayer::btnEffects() {
+  PlayerSound::switchEffects();
+  showSwitches();
+}
+
+void SetLayer::showSwitches() {
+  txt_music->text = PlayerSound::musicLabel();
+  txt_effects->text = PlayerSound::effectsLabel();
+}
 
 }  // namespace wl

@@ -3,7 +3,6 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/input_words.h"
 #include "engine/physics_system.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -11,6 +10,8 @@
 #include "platform/physics.h"
 
 namespace wl {
+
+bool soundOn() { return Engine::current().soundOn(); }
 
 void AudioSource::play() {
   playing = true;
@@ -24,11 +25,16 @@ void AudioSource::stop() {
 }
 
 void AudioSource::start() {
-  if (play_on_start && Engine::current().soundOn()) play();
+  if (play_on_start && soundOn()) play();
 }
 
+void playEffect(const std::string& clip) {
+  if (Engine& e = Engine::current(); e.assets().hasSound(clip)) e.playSound(clip);
+}
+
+void setHearing(Hearing hearing) { Engine::current().setHearing(hearing); }
+
 void Joystick::drag(float x, float y) {
-  if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"stick", input::exact(x), input::exact(y)});
   if (!enabled) return;
   is_dragged = true;
   axis_x = std::clamp(x, -1.f, 1.f);
@@ -37,7 +43,6 @@ void Joystick::drag(float x, float y) {
 }
 
 void Joystick::release() {
-  if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"release"});
   is_dragged = false;
   axis_x = axis_y = 0;
   update();
@@ -52,7 +57,7 @@ void Joystick::update() {
 void SkeletonAnimation::play(const std::string& name, int times) {
   const SkeletonDesc& sk = Engine::current().assets().skeleton(skeleton);
   auto it = sk.animations.find(name);
-  if (it == sk.animations.end()) throw Missing("skeleton '" + skeleton + "' has no animation '" + name + "'");
+  if (it == sk.animations.end()) throw Missing("skeleton " + codec::quote(skeleton) + " has no animation " + codec::quote(name));
   animation = name;
   time = 0;
   complete = false;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/camera_view.h"
 #include "engine/engine.h"
+#include "engine/impact.h"
+#include "engine/number_layout.h"
+#include "engine/tween_runner.h"
 #include "platform/animation.h"
 #include "platform/camera.h"
 #include "platform/ui.h"
@@ -11,51 +15,32 @@ namespace wl {
 
 namespace {
 
-// In the world, 100 pixels of a picture or a text make one unit before the object's scale.
-constexpr float kPixelsPerUnit = 100;
-
-const Affine kCanvasFromUi = Affine::translate(kCanvasWidth / 2, kCanvasHeight / 2) * Affine::scale(1, -1);
-
-Affine localTransform(const SceneObject& o) {
-  const Vec3 p = o.localPosition(), s = o.localScale();
-  return Affine::trs(p.x, p.y, o.rotation(), s.x, s.y);
-}
-
 Rgba colorOf(const std::string& text) { return parseColor(text).value_or(Rgba{}); }
 
-Affine cameraTransform(Engine& engine) {
-  for (auto& root : engine.roots()) {
-    CameraRig* rig = nullptr;
+/// The open scene's camera rig, or nullptr.
+const CameraRig* sceneRig(Engine& engine) {
+  const CameraRig* rig = nullptr;
+  for (auto& root : engine.roots())
     forEachInTree(*root, [&](SceneObject& o) {
       if (!rig && !o.destroyed()) rig = o.get<CameraRig>();
     });
-    if (!rig) continue;
-    Vec2 centre{};
-    if (rig->follow && !rig->follow->destroyed()) {
-      const Vec3 p = rig->follow->position();
-      centre = {std::clamp(p.x, rig->min.x, rig->max.x), std::clamp(p.y, rig->min.y, rig->max.y)};
-    } else {
-      centre = {(rig->min.x + rig->max.x) / 2, (rig->min.y + rig->max.y) / 2};
-    }
-    const float ppu = kCanvasHeight / rig->view_height;
-    return kCanvasFromUi * Affine::scale(ppu, ppu) * Affine::translate(-centre.x, -centre.y);
-  }
-  return kCanvasFromUi * Affine::scale(kPixelsPerUnit, kPixelsPerUnit);
+  return rig;
 }
 
 class Builder {
 public:
-  Builder(Engine& engine, const ControlLook& look, DrawList& out) : engine_(engine), look_(look), out_(out) {}
+  Builder(Engine& engine, const ControlLook& look, DrawList& out, const CanvasBox& numberArea)
+      : engine_(engine), look_(look), out_(out), numberArea_(numberArea) {}
 
   /// `button`: the nearest control at or above the object, whose taps its pictures take.
   void walk(const SceneObject& o, const Affine& parent, float parentZ, bool ui, const SceneObject* button) {
     if (o.destroyed() || !o.activeSelf()) return;
     if (!ui && o.get<Canvas>()) {
       ui = true;
-      walkChildren(o, kCanvasFromUi, 0, ui, button);
+      walkChildren(o, canvasFromUi(out_.screen), 0, ui, button);
       return;
     }
-    const Affine m = parent * localTransform(o);
+    const Affine m = parent * (ui ? uiLocalTransform(o, out_.screen) : localTransform(o));
     const float z = parentZ + o.localPosition().z;
     const Button* b = o.get<Button>();
     if (b) button = &o;
@@ -66,11 +51,19 @@ public:
     if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) skeleton(*sk, m, px);
     if (const Text* t = o.get<Text>()) text(*t, m, px);
     if (ui && b && !o.get<Image>()) tap(m * Affine::scale(b->size.x, b->size.y), &o);
-    for (std::size_t i = first; i < items_.size(); ++i) keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    const Rgba outerFlash = flash_;
+    if (!ui) hits(o, parent, first);
+    for (std::size_t i = first; i < items_.size(); ++i) {
+      items_[i].object = o.id();
+      keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    }
     walkChildren(o, m, z, ui, button);
+    flash_ = outerFlash;
   }
 
   void finish() {
+    const auto offScreen = placeNumbers(engine_.impact(), items_, numbers_, numberArea_);
+    std::erase_if(keys_, [&](const Key& k) { return std::find(offScreen.begin(), offScreen.end(), k.index) != offScreen.end(); });
     // World by depth, farther first; ties and the UI keep tree order.
     std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
       if (a.ui != b.ui) return !a.ui;
@@ -86,6 +79,34 @@ private:
     float z;
     std::size_t index;
   };
+
+  /// What a hit adds to a world object's items from `first` on: a flash over its pictures
+  /// and those below it, and a floating number's place. `parent`: its parent's transform.
+  void hits(const SceneObject& o, const Affine& parent, std::size_t first) {
+    const Rgba own = engine_.impact().flashOn(o.id());
+    if (own.a > flash_.a) flash_ = own;
+    if (flash_.a > 0) {
+      std::vector<DrawItem> flashed;
+      for (std::size_t i = first; i < items_.size(); ++i) {
+        flashed.push_back(std::move(items_[i]));
+        if (flashed.back().kind != DrawItem::Kind::Sprite) continue;
+        DrawItem over = flashed.back();
+        over.kind = DrawItem::Kind::Silhouette;
+        over.color = flash_;
+        flashed.push_back(std::move(over));
+      }
+      items_.resize(first);
+      for (DrawItem& d : flashed) items_.push_back(std::move(d));
+    }
+    if (engine_.impact().number(o.id())) {
+      const TweenRunner& tweens = engine_.tweens();
+      const float y = tweens.goal(o, TweenRunner::Kind::MoveY) - o.localPosition().y;
+      const Vec2 rise{parent.c * y, parent.d * y};
+      const float scale = o.localScale().x, goal = tweens.goal(o, TweenRunner::Kind::Scale);
+      for (std::size_t i = first; i < items_.size(); ++i)
+        if (items_[i].kind == DrawItem::Kind::Text) numbers_.push_back({i, rise, scale > 0 && goal > scale ? goal / scale : 1});
+    }
+  }
 
   void walkChildren(const SceneObject& o, const Affine& m, float z, bool ui, const SceneObject* button) {
     for (auto& c : o.children()) walk(*c, m, z, ui, button);
@@ -186,8 +207,11 @@ private:
   Engine& engine_;
   const ControlLook& look_;
   DrawList& out_;
+  const CanvasBox numberArea_;
   std::vector<DrawItem> items_;
   std::vector<Key> keys_;
+  Rgba flash_{0, 0, 0, 0};            // the flash over the object being walked
+  std::vector<FloatingNumber> numbers_;
 };
 
 }  // namespace
@@ -203,24 +227,48 @@ int DrawList::buttonAt(Vec2 p, bool* blocked) const {
   return 0;
 }
 
-DrawList buildDrawList(Engine& engine, const ControlLook& look) {
+DrawList buildDrawList(Engine& engine, const ControlLook& look, const Screen& screen) {
   DrawList out;
-  out.canvasFromWorld = cameraTransform(engine);
-  Builder b(engine, look, out);
-  for (auto& root : engine.roots()) b.walk(*root, out.canvasFromWorld, 0, false, nullptr);
+  out.screen = screen;
+  out.canvasFromWorld = cameraView(engine, screen);
+  const CameraRig* rig = sceneRig(engine);
+  out.shake = shakeOnGround(engine.impact().shakeOffset(), out.canvasFromWorld, screen, rig);
+  const Affine world = Affine::translate(out.shake.x, out.shake.y) * out.canvasFromWorld;
+  Builder b(engine, look, out, numberArea(screen, rig));
+  for (auto& root : engine.roots()) b.walk(*root, world, 0, false, nullptr);
   b.finish();
   return out;
 }
 
-Affine canvasTransform(const SceneObject& object, const Affine& canvasFromWorld) {
+namespace {
+/// Whether `o` is drawn on the canvas rather than in the world.
+bool onCanvas(const SceneObject& o) {
+  for (const SceneObject* p = o.parent(); p; p = p->parent())
+    if (p->get<Canvas>()) return true;
+  return false;
+}
+}  // namespace
+
+Affine canvasTransform(const SceneObject& object, const DrawList& frame) {
   std::vector<const SceneObject*> chain;
   for (const SceneObject* o = &object; o; o = o->parent()) chain.push_back(o);
-  Affine m = canvasFromWorld;
+  Affine m = frame.canvasFromWorld;
+  bool ui = false;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if ((*it)->get<Canvas>()) m = kCanvasFromUi;
-    else m = m * localTransform(**it);
+    if ((*it)->get<Canvas>()) {
+      m = canvasFromUi(frame.screen);
+      ui = true;
+    } else {
+      m = m * (ui ? uiLocalTransform(**it, frame.screen) : localTransform(**it));
+    }
   }
   return m;
+}
+
+Affine canvasFromParent(const SceneObject& object, const DrawList& frame) {
+  const SceneObject* parent = object.parent();
+  const Affine above = parent ? canvasTransform(*parent, frame) : frame.canvasFromWorld;
+  return onCanvas(object) ? above * anchorTransform(object, frame.screen) : above;
 }
 
 }  // namespace wl

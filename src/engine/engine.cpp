@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
+#include "engine/game_input.h"
+#include "engine/impact.h"
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
 #include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
+#include "platform/audio.h"
 #include "platform/joystick.h"
-#include "platform/ui.h"
 
 namespace wl {
 
@@ -29,29 +32,48 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   physics_ = std::make_unique<PhysicsSystem>(assets_->project());
   tweens_ = std::make_unique<TweenRunner>();
   ads_ = std::move(config.ads);
+  input_ = std::make_unique<GameInput>(*this);
+  impact_ = std::make_unique<Impact>();
   random_.seed(config.seed);
   seed_ = config.seed;
   currentEngine = this;
   const ProjectSettings& p = assets_->project();
   if (!p.sound_switch.empty()) {
+    // Named once in project.json and checked when it loaded; found here once.
     const auto dot = p.sound_switch.rfind('.');
+    soundSwitch_ = registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1));
     // The switch is on at 1 and off at 0; a stored value beyond counts as the nearer of the two.
     const int saved = p.sound_saved.empty() ? 1 : std::clamp(prefs_->getInt(p.sound_saved, 1), 0, 1);
-    registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1))->set(nullptr, std::to_string(saved));
+    soundSwitch_->set(nullptr, std::to_string(saved));
   }
 }
 
 bool Engine::soundOn() const {
-  const std::string& sw = project().sound_switch;
-  if (sw.empty()) return true;
-  const auto dot = sw.rfind('.');
-  const Json v = registry_.find(sw.substr(0, dot))->staticField(sw.substr(dot + 1))->dump(nullptr);
+  if (!soundSwitch_) return true;
+  const Json v = soundSwitch_->dump(nullptr);
   return v.is_number() && v.get<double>() == 1;
 }
 
 void Engine::playSound(const std::string& clip) {
   if (!audio_ || clip.empty() || !soundOn()) return;
   audio_->play(this, assets_->soundFile(clip), false, 1);
+}
+
+void Engine::setAudio(AudioOutput* out) {
+  audio_ = out;
+  if (!audio_) return;
+  audio_->hear(hearing_);
+  // The scene may have started its music before there was anywhere to play it (the window
+  // opens its sound device after the first scene): that music starts now.
+  for (SceneObject* o : objectsInOrder())
+    for (auto& c : o->components())
+      if (auto* source = dynamic_cast<AudioSource*>(c.get()); source && source->loop && source->playing)
+        audio_->play(source, assets_->soundFile(source->clip.name), true, source->volume);
+}
+
+void Engine::setHearing(Hearing hearing) {
+  hearing_ = hearing;
+  if (audio_) audio_->hear(hearing_);
 }
 
 Engine::~Engine() {
@@ -76,6 +98,7 @@ void Engine::clearScene() {
   waiting_.clear();
   doomed_.clear();
   tweens_->clear();
+  impact_->clear();
 }
 
 void Engine::adopt(SceneObject& root) {
@@ -115,7 +138,7 @@ Template Engine::loadTemplate(const std::string& path) {
     if (!prototypes_.count(data.get())) prototypes_[data.get()] = builder_->buildPrototype(*data);
     return Template(data);
   } catch (const LoadError& e) {
-    throw Missing(std::string("template '") + path + "': " + e.what());
+    throw Missing("template " + codec::quote(path) + ": " + e.what());
   }
 }
 
@@ -144,6 +167,19 @@ void Engine::markDestroyed(SceneObject& o) {
     physical = physical || x.physical_;
   });
   if (physical) ++epochs::activity;  // its shapes leave the world before the next step
+}
+
+void Engine::setField(Component& c, const FieldInfo& field, const std::string& text) {
+  const ClassInfo* cls = registry_.classOf(c);
+  // A rigid body's or collider's value is tried on a fresh component first: the physics
+  // refuses what a template could not hold either.
+  if (cls && (dynamic_cast<RigidBody2D*>(&c) || dynamic_cast<Collider2D*>(&c))) {
+    const std::unique_ptr<Component> trial = cls->make();
+    field.set(trial.get(), text);
+    if (auto refused = PhysicsSystem::refusal(*trial, project())) throw std::invalid_argument(refused->reason);
+  }
+  field.set(&c, text);
+  physics_->changed(c);
 }
 
 void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
@@ -198,28 +234,6 @@ Joystick* Engine::joystick() const {
   return joystick_;
 }
 
-bool Engine::press(SceneObject& o, std::string& why) {
-  auto* b = o.get<Button>();
-  if (!b) { why = "'" + o.path() + "' is not a button"; return false; }
-  if (sceneSwitchPending()) { why = "the scene is being left"; return false; }
-  if (o.destroyed() || !o.activeInHierarchy()) { why = "button '" + o.path() + "' is not active"; return false; }
-  if (!b->interactable) { why = "button '" + o.path() + "' is not interactable"; return false; }
-  if (!b->target || b->target->destroyed()) { why = "button '" + o.path() + "' has no target"; return false; }
-  for (auto& c : b->target->components()) {
-    const ClassInfo* cls = registry_.classOf(*c);
-    if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
-      Component* self = c.get();
-      int arg = b->arg;
-      if (inputHeard()) noteInput({"press", std::to_string(o.id()), o.path()});
-      playSound(project().tap_sound);
-      guard([op, self, arg] { op->call(*self, arg); });
-      return true;
-    }
-  }
-  why = "button '" + o.path() + "': no handler '" + b->handler + "'";
-  return false;
-}
-
 void Engine::runPendingStarts() {
   // What waits is inactive and may start only after something was shown; what came is new.
   bool startedAny = true;
@@ -266,6 +280,7 @@ void Engine::runFrame(float dt) {
   dt = dt > 0 ? std::min(dt, kLongestFrame) : 0;
   ++frame_;
   frameTime_ = dt;
+  impact_->advance(dt);
   deltaTime_ = dt * timeScale_;
   // Real time: ads run while the game's time stands still.
   if (ads_) ads_->pump(dt, [this](const std::function<void()>& handler) { guard(handler); });
@@ -291,13 +306,10 @@ void Engine::runFrame(float dt) {
     if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) markDestroyed(*d.object);
   removeDestroyed();
   if (!pendingScene_.empty()) {
-    const std::string next = pendingScene_;
-    try {
-      openScene(next);
-    } catch (const LoadError& e) {
-      pendingScene_.clear();
-      logError(std::string("scene '") + next + "' cannot be opened: " + e.what());
-    }
+    // The game has no way on without the scene it asked for (it would ask again and again, in
+    // front of a control that does nothing): a scene that does not load ends the run.
+    const std::string next = std::exchange(pendingScene_, "");
+    openScene(next);
   }
 }
 
@@ -323,12 +335,16 @@ void Engine::removeDestroyed() {
   std::erase_if(gone, coveredByParent);
   restructured();
   hooks_.removing(gone);
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);
-    auto& list = o->parent() ? o->parent()->children_ : roots_;
-    std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+    impact_->forget(*o);
+    auto* list = o->parent() ? &o->parent()->children_ : &roots_;
+    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
+  // Each list once, however many of its objects went: what is destroyed there now goes.
+  for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<SceneObject>& p) { return p->destroyed(); });
 }
 
 }  // namespace wl

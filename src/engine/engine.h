@@ -23,6 +23,9 @@ namespace wl {
 class PhysicsSystem;
 class TweenRunner;
 class Joystick;
+class GameInput;
+class Impact;
+struct FieldInfo;
 
 /// Calls `f` on `root` and every object below it, parents before children.
 template <class F> void forEachInTree(SceneObject& root, F&& f) {
@@ -57,6 +60,7 @@ public:
   /// Opens a scene at once (start-up and tests); throws LoadError for a bad scene file.
   void openScene(const std::string& name);
   /// One frame of `dt` seconds of real time: fixed steps, physics, reports, update, removal.
+  /// Throws LoadError when the scene the game asked for does not load.
   void runFrame(float dt);
 
   // Services behind platform/engine.h.
@@ -84,10 +88,16 @@ public:
   /// The ad services, or nullptr; their events reach the game at the start of each frame.
   ads::AdServices* ads() { return ads_.get(); }
 
-  /// Where audio sources play, or nullptr (silent); not owned.
+  /// Where audio sources play, or nullptr (silent); not owned. An output given while music
+  /// is already playing (the scene opened first) starts that music, and hears the player's
+  /// switches.
   AudioOutput* audio() const { return audio_; }
-  void setAudio(AudioOutput* out) { audio_ = out; }
-  /// The project's sound switch is on (see ProjectSettings::sound_switch).
+  void setAudio(AudioOutput* out);
+  /// The player's own switches of music and effects, handed to the output now and later.
+  void setHearing(Hearing hearing);
+  Hearing hearing() const { return hearing_; }
+  /// The project's sound switch is on (see ProjectSettings::sound_switch): the one test of
+  /// it, behind platform/audio.h's soundOn() for the game.
   bool soundOn() const;
   /// Plays a clip by name on the engine's own behalf (taps), when sound is on.
   void playSound(const std::string& clip);
@@ -103,6 +113,10 @@ public:
     }
   }
 
+  /// Sets a component's field from a script's text, where the engine takes it from then on;
+  /// throws std::invalid_argument, the field untouched, for a value it cannot take.
+  void setField(Component& c, const FieldInfo& field, const std::string& text);
+
   // Scene graph bookkeeping used by SceneObject.
   void reparent(SceneObject& o, SceneObject* parent);
 
@@ -112,18 +126,10 @@ public:
   std::vector<SceneObject*> objectsInOrder() const;
   /// The scene's joystick, or nullptr.
   Joystick* joystick() const;
-  /// Presses a button object as a tap would; false with a reason when it takes no tap.
-  bool press(SceneObject& button, std::string& why);
-
-  /// Input as it reaches the game: the joystick, control presses and the objects the controls
-  /// move, and what the program reports of its own (ad controls, script changes). A recording
-  /// of the run listens; `words` name the input, see recording.h.
-  using InputListener = std::function<void(const std::vector<std::string>& words)>;
-  void listenToInput(InputListener listener) { inputListener_ = std::move(listener); }
-  bool inputHeard() const { return static_cast<bool>(inputListener_); }
-  void noteInput(const std::vector<std::string>& words) {
-    if (inputListener_) inputListener_(words);
-  }
+  /// The one way input reaches the game, and where it is heard.
+  GameInput& input() { return *input_; }
+  /// How hits show on the screen: flashes, the shake, floating numbers (drawing only).
+  Impact& impact() { return *impact_; }
 
 private:
   void adopt(SceneObject& root);
@@ -146,7 +152,11 @@ private:
   std::unique_ptr<PhysicsSystem> physics_;
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
+  std::unique_ptr<GameInput> input_;
+  std::unique_ptr<Impact> impact_;
   AudioOutput* audio_ = nullptr;
+  Hearing hearing_;
+  const FieldInfo* soundSwitch_ = nullptr;  // the project's sound switch, a static field
   std::mt19937 random_;
   std::uint32_t seed_ = 1;
 
@@ -169,7 +179,6 @@ private:
   std::uint64_t frame_ = 0, fixedSteps_ = 0;
   HookLists hooks_;
   std::uint64_t structure_ = 0;
-  InputListener inputListener_;
   mutable Joystick* joystick_ = nullptr;
   mutable std::uint64_t joystickStructure_ = ~0ull;
 };

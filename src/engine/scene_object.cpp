@@ -49,7 +49,7 @@ SceneObject* SceneObject::findChild(const std::string& name) const {
 
 SceneObject& SceneObject::child(const std::string& name) const {
   if (SceneObject* c = findChild(name)) return *c;
-  throw Missing("object '" + path() + "' has no child '" + name + "'");
+  throw Missing("object " + codec::quote(path()) + " has no child " + codec::quote(name));
 }
 
 namespace {

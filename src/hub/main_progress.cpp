@@ -7,13 +7,13 @@ namespace wl {
 std::array<std::string, 8> Main::SKILL_NAME{"督脉", "阴肺经", "大肠经", "心包经", "三焦经", "阴心经", "小肠经", "任脉"};
 std::array<std::string, 8> Main::SKILL_INFO{
     "督脉是练武的基础，人物血量增加1",
-    "特点：剑路雄劲,有石破天惊,风雨大至之势",
-    "特点：巧妙灵活,难以捉摸",
-    "特点：大开大阖,气势雄迈",
+    "特点：剑路雄劲，有石破天惊、风雨大至之势",
+    "特点：巧妙灵活，难以捉摸",
+    "特点：大开大阖，气势雄迈",
     "特点：以拙滞古朴取胜",
     "特点：轻灵迅速",
-    "特点：忽来忽去,变化精微",
-    "提供六脉箭整体攻击力"};
+    "特点：忽来忽去，变化精微",
+    "提高六脉箭整体攻击力"};
 std::array<std::string, 8> Main::SKILL_LING{
     "x",
     "领悟后：提升整体六脉箭射程",
@@ -21,13 +21,13 @@ std::array<std::string, 8> Main::SKILL_LING{
     "领悟后：提升整体六脉箭暴击能力",
     "领悟后：六脉箭击中敌人后产生爆炸",
     "领悟后：六脉箭具有穿透敌人的能力",
-    "领悟后：极大提供六脉箭攻速",
+    "领悟后：极大提高六脉箭攻速",
     "x"};
 std::array<int, 8> Main::SKILL_MAX_LV{3, 1, 1, 1, 1, 1, 1, 99};
 std::array<int, 8> Main::OPEN_NEED{0, 100, 100, 200, 200, 300, 300, 500};
 
 void Main::playSound(AudioSource& source) {
-  if (is_sound == 1) source.play();
+  if (soundOn()) source.play();
 }
 
 void Main::loadProgress() {

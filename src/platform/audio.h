@@ -1,9 +1,15 @@
 #pragma once
-// Audio sources: a clip that plays when asked.
+// Audio sources: a clip that plays when asked; and the sound of presentation alone.
+#include <string>
+
 #include "platform/engine.h"
 #include "platform/registry.h"
 
 namespace wl {
+
+/// The project's sound switch is on (project.json's `sound_switch`): every sound the game or
+/// the engine plays asks this first.
+bool soundOn();
 
 class AudioSource : public Component {
 public:
@@ -19,5 +25,19 @@ public:
 
   void start() override;
 };
+
+/// Plays an effect by its name in sounds.json, when sound is on, with no audio source: nothing
+/// the rules or the dump see changes (an arrow landing). A name not listed plays nothing.
+void playEffect(const std::string& clip);
+
+/// What the player chose to hear, on every screen: music and effects, each on or off. It comes
+/// beside the game's own sound switch, which decides whether a sound is played at all.
+struct Hearing {
+  bool music = true;
+  bool effects = true;
+  bool operator==(const Hearing&) const = default;
+};
+/// Hands the player's switches to the sound output, now and for every screen after.
+void setHearing(Hearing hearing);
 
 }  // namespace wl

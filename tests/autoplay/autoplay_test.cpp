@@ -34,7 +34,7 @@ TEST_F(AutoplayRun, WinsLevelOneAndLeavingPaysSixtyAndAdvancesTheLevel) {
   ASSERT_EQ(r.exit, 0) << r.err;
   const auto d = r.dumps().at(0);
   EXPECT_EQ((*objectAt(d, "canvas/ui_end"))["active"], true);
-  EXPECT_EQ(textAt(d, "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(textAt(d, "canvas/ui_end/txt_end"), "获得修为：60");
   EXPECT_EQ((*objectAt(d, "canvas/ui_end/img_end"))["sprite"], "ui_end10");
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won"));
 
@@ -76,7 +76,7 @@ TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
   const auto end = r.dumps().at(1);
   EXPECT_EQ(textAt(end, "canvas/ui_talk/txt"), "一时大意，被你偷袭了而已。");
   EXPECT_EQ((*objectAt(end, "canvas/ui_end"))["active"], true);
-  EXPECT_EQ(textAt(end, "canvas/ui_end/txt_end"), "获得修为: 20");
+  EXPECT_EQ(textAt(end, "canvas/ui_end/txt_end"), "获得修为：20");
   EXPECT_EQ((*objectAt(end, "canvas/ui_end/img_end"))["sprite"], "ui_end10");
 }
 
@@ -169,9 +169,11 @@ TEST_F(AutoplayRun, AMissingTemplateStopsOnlyTheOperationThatNeedsItAndTheBattle
   ExpectErrorLine missing("template 'Pre/dead_efx'");
   Outcome r = run({"--assets", assets.string(), "--scene", "Game", "--autoplay", "--seed", "1", "--dump"});
   ASSERT_EQ(r.exit, 0) << r.err;
-  EXPECT_EQ(missing.seen(), 30) << "one line for each death's effect";
+  // Each death's effect fails on its own: the line once, then the count of the other 29.
+  EXPECT_EQ(missing.seen(), 2);
+  EXPECT_THAT(r.err, HasSubstr("error: 29 more times: 'missing: template 'Pre/dead_efx'"));
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won")) << "every kill still counts";
-  EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为：60");
 }
 
 }  // namespace

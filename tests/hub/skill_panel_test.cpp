@@ -48,11 +48,11 @@ TEST(HubSkills, ThePanelShowsEachSkillState) {
     std::optional<std::string> line2;
     std::optional<Offer> button;
   } cases[] = {
-      {"closed", {}, 3, "(未打通)", "打通后：六脉箭束增加1", Offer{"btn_open", "200"}},
+      {"closed", {}, 3, "（未打通）", "打通后：六脉箭束增加1", Offer{"btn_open", "200"}},
       {"opened", {{"role_skill_unlock3", 1}}, 3, "1级", "领悟后：提升整体六脉箭暴击能力", Offer{"btn_ling", "500"}},
       {"learned to the top", {{"role_skill_unlock3", 1}, {"role_skill_lv3", 1}}, 3, "满级",
        "领悟后：提升整体六脉箭暴击能力", std::nullopt},
-      {"closed, no arrow line", {}, 7, "(未打通)", std::nullopt, Offer{"btn_open", "500"}},
+      {"closed, no arrow line", {}, 7, "（未打通）", std::nullopt, Offer{"btn_open", "500"}},
       {"one level below the top", {{"role_skill_unlock7", 1}, {"role_skill_lv7", 98}}, 7, "99级", std::nullopt,
        Offer{"btn_ling", "500"}},
       {"stored level past the top", {{"role_skill_lv0", 7}}, 0, "满级", std::nullopt, std::nullopt},
@@ -67,6 +67,34 @@ TEST(HubSkills, ThePanelShowsEachSkillState) {
     EXPECT_EQ(hub.text(kInfo + "txt_name"), Main::SKILL_NAME[c.skill]);
     EXPECT_EQ(info2(hub), c.line2);
     EXPECT_EQ(offer(hub), c.button);
+  }
+}
+
+TEST(HubSkills, TheNumbersLineShowsWhatTheNextPurchaseChangesInBattle) {
+  const struct {
+    const char* name;
+    GameRun::Saved saved;
+    int skill;
+    const char* step;
+    const char* numbers;
+  } cases[] = {
+      {"first launch: a heart more", {}, 0, "领悟后：血量上限", "1 → 2"},
+      {"hearts at the top", {{"role_skill_lv0", 3}, {"role_max_hp", 4}}, 0, "已满级：血量上限", "4"},
+      {"closed: an arrow more", {{"role_skill_unlock1", 1}, {"role_skill_unlock2", 1}}, 3, "打通后：每轮箭数", "3 → 4"},
+      {"reach", {{"role_skill_unlock1", 1}}, 1, "领悟后：射程", "5 → 50"},
+      {"outright kills learned", {{"role_skill_unlock2", 1}, {"role_skill_lv2", 1}}, 2, "已满级：秒杀几率", "30%"},
+      {"critical hits", {{"role_skill_unlock3", 1}}, 3, "领悟后：暴击几率", "0% → 50%"},
+      {"explosions", {{"role_skill_unlock4", 1}}, 4, "领悟后：击杀爆炸", "无 → 有"},
+      {"volleys", {{"role_skill_unlock6", 1}}, 6, "领悟后：出箭间隔", "0.5秒 → 0.25秒"},
+      {"damage, closed", {}, 7, "打通后可领悟：攻击力", "10"},
+      {"damage, level 3", {{"role_skill_unlock7", 1}, {"role_skill_lv7", 3}}, 7, "领悟后：攻击力", "40 → 50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HubRun hub(c.saved);
+    if (c.skill != 0) hub.select(c.skill);
+    EXPECT_EQ(hub.text(kInfo + "effect/txt_step"), c.step);
+    EXPECT_EQ(hub.text(kInfo + "effect/txt_value"), c.numbers);
   }
 }
 
@@ -93,7 +121,7 @@ TEST(HubSkills, OpeningNeedsTheWholePriceAndAnEqualBalanceIsEnough) {
   poor.buy();
   EXPECT_EQ(poor.notices(), (std::vector<Notice>{{"ts_layer2", "修为不足"}}));
   EXPECT_EQ(poor.run.prefs().all(), (std::vector<std::pair<std::string, int>>{{"total_gold", 199}}));
-  EXPECT_EQ(poor.text(kInfo + "txt_lv"), "(未打通)");
+  EXPECT_EQ(poor.text(kInfo + "txt_lv"), "（未打通）");
 
   HubRun exact({{"total_gold", 200}});
   exact.select(3);

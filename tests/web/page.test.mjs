@@ -7,7 +7,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  canvasPoint, dump, launch, object, openGame, startSite, tapCanvas, tapToStart, until, waitForLine,
+  canvasPoint, dump, launch, object, openGame, readStoryIntoHub, startControl, startSite, tapCanvas, tapToStart,
+  until, waitForLine,
 } from './support/browser.mjs';
 
 let site;
@@ -57,8 +58,6 @@ async function pictureStats(page) {
   }, png);
 }
 
-const kLastStoryPage = 11;
-const startControl = [360, 1000];  // the title's 开始游戏, in canvas pixels
 
 describe('the page in a phone browser', () => {
   test('loads, logs its ready line and shows the title', () => withBrowser(async (browser) => {
@@ -95,8 +94,8 @@ describe('the page in a phone browser', () => {
       await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
       await until(page, (s) => s.time_scale === 1, 'the battle running');
       const cdp = await page.createCDPSession();
-      const at = async (x, y, id) => ({ ...(await canvasPoint(page, x, y)), id });
-      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2);
+      const at = async (x, y, id, edge) => ({ ...(await canvasPoint(page, x, y, edge)), id });
+      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2, 'top');
       const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
       await touch('touchStart', [stick]);
       await touch('touchMove', [pushed]);
@@ -108,6 +107,23 @@ describe('the page in a phone browser', () => {
       const d = await until(page, (s) => s.objects.some((o) => o.path.includes('set_layer')), 'the settings panel');
       assert.ok(object(d, 'canvas/ui_layer/joystick').components.Joystick.is_dragged, 'the first finger still holds it');
       await touch('touchEnd', [pushed]);
+    }));
+
+  test('a tall phone gets the whole screen, and the HUD keeps out of the notch the page reports', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      const frame = await page.evaluate(() => {
+        const b = document.getElementById('canvas').getBoundingClientRect();
+        return { left: b.left, top: b.top, width: b.width, height: b.height, viewport: [innerWidth, innerHeight] };
+      });
+      assert.deepEqual([frame.left, frame.top, frame.width, frame.height], [0, 0, ...frame.viewport], 'no bars');
+      await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
+      await until(page, (s) => s.time_scale === 1, 'the battle running');
+      // A 47-pixel notch: the settings control moves below it, where this tap finds it.
+      await page.evaluate(() => wulinSafeArea({ top: 47, bottom: 34 }));
+      await tapCanvas(page, 660, 50 + (47 * 720) / frame.width, 'top');
+      await until(page, (s) => s.objects.some((o) => o.path.endsWith('/set_layer')), 'the settings panel');
     }));
 
   test('the page neither scrolls, zooms nor opens a context menu', () => withBrowser(async (browser) => {
@@ -155,6 +171,21 @@ describe('the page in a phone browser', () => {
       assert.ok(d.objects.some((o) => o.path.endsWith('/set_layer')), 'the settings panel is up');
       assert.equal(d.time_scale, 0);
     }));
+
+  test('a back key the page hears closes the topmost panel, else opens the settings panel', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      const back = () => page.evaluate(() => Module._wulin_back());
+      const settings = (s) => s.objects.some((o) => o.path.endsWith('/set_layer'));
+      await until(page, (s) => s.time_scale === 0, 'the first battle\'s tutorial panel');
+      await back();
+      await until(page, (s) => s.time_scale === 1, 'the tutorial closed, the battle running');
+      await back();
+      await until(page, (s) => s.time_scale === 0 && settings(s), 'the settings panel');
+      await back();
+      await until(page, (s) => s.time_scale === 1 && !settings(s), 'the settings panel closed');
+    }));
 });
 
 describe('saved progress', () => {
@@ -162,16 +193,7 @@ describe('saved progress', () => {
     const dir = profile();
     await withBrowser(async (browser) => {
       const { page } = await openGame(browser, site.url);
-      await tapToStart(page);
-      await tapCanvas(page, ...startControl);
-      await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
-      for (let i = 0; i <= kLastStoryPage; ++i) {
-        await tapCanvas(page, 360, 640);
-        await until(page, (s) => s.scene === 'Main' || object(s, 'Logo').components.Logo.cg_index === i + 1,
-          `story page ${i + 2}`);
-      }
-      await until(page, (s) => s.scene === 'Main', 'the hub after the story');
-      await page.waitForFunction(() => Module.wulinStorage.lasting && !Module.wulinStorage.busy);
+      await readStoryIntoHub(page);
     }, dir);
     await withBrowser(async (browser) => {
       const { page } = await openGame(browser, site.url);
@@ -200,6 +222,60 @@ describe('saved progress', () => {
     await tapCanvas(page, ...startControl);
     await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
   }));
+});
+
+describe('saved progress across tabs and failed saves', () => {
+  // The page before its script runs: `prepare` (if any) takes something away from the browser.
+  async function goTo(browser, url, prepare) {
+    const page = await browser.newPage();
+    if (prepare) await page.evaluateOnNewDocument(prepare);
+    const log = [];
+    page.on('console', (m) => log.push(m.text()));
+    await page.goto(url);
+    return { page, log };
+  }
+
+  for (const { how, prepare } of [
+    { how: 'Web Locks', prepare: null },
+    { how: 'a BroadcastChannel where there are no Web Locks',
+      prepare: () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }) },
+  ]) {
+    test(`a second tab says the game runs in another, and starts once that one is closed (${how})`, () =>
+      withBrowser(async (browser) => {
+        const first = await goTo(browser, site.url, prepare);
+        await waitForLine(first.page, first.log, /^wulin: ready/);
+        const second = await goTo(browser, site.url, prepare);
+        await second.page.waitForSelector('#problem:not([hidden])');
+        assert.match(await second.page.$eval('#problem-text', (p) => p.textContent), /另一个标签页里运行/);
+        assert.equal(await second.page.evaluate(() => typeof Module.wulinStorage), 'undefined', 'the game did not load');
+        await first.page.close();
+        // The browser lets go of a closed tab's lock a moment later.
+        await second.page.waitForFunction(async () => !navigator.locks || (await navigator.locks.query()).held.length === 0);
+        const ready = waitForLine(second.page, second.log, /^wulin: ready/);
+        await second.page.click('#problem-action');
+        await ready;
+      }));
+  }
+
+  test('a save the browser refuses tells the player once, and --log-saves logs each commit', () =>
+    withBrowser(async (browser) => {
+      const { page, log } = await goTo(browser, site.url + '?args=--scene%20Game%20--log-saves', () => {
+        IDBObjectStore.prototype.put = () => {
+          throw new DOMException('refused', 'QuotaExceededError');
+        };
+      });
+      await waitForLine(page, log, /^wulin: saving first_game=1$/);
+      await waitForLine(page, log, /^wulin: saved$/);
+      await waitForLine(page, log, /^wulin: saving to IndexedDB failed/);
+      await page.waitForSelector('#notice:not([hidden])');
+      assert.match(await page.$eval('#notice', (n) => n.textContent), /没能存下进度/);
+      // The next refused copy is logged again but not shown again.
+      await page.$eval('#notice', (n) => { n.hidden = true; });
+      await page.evaluate(() => Module.wulinStorage.persist());
+      await page.waitForFunction(() => !Module.wulinStorage.busy);
+      await until(page, () => log.filter((l) => /saving to IndexedDB failed/.test(l)).length === 2, 'a second failed copy');
+      assert.equal(await page.$eval('#notice', (n) => n.hidden), true);
+    }));
 });
 
 describe('when the page cannot run', () => {

@@ -1,11 +1,11 @@
 #include "backends/sdl/painter.h"
 
-#include <SDL_image.h>
-
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+#include "backends/sdl/picture_decoder.h"
 #include "platform/engine.h"
 
 namespace wl {
@@ -33,6 +33,39 @@ bool opaque(SDL_Surface* s) {
   return all;
 }
 
+/// Narrows an unturned copy to the part of it inside `view`, in whole source pixels; false
+/// when none of it is. SDL's software renderer scales the whole of a picture that reaches past
+/// the target before it clips it, and the battle's backdrop is several screens of picture.
+bool clipToView(SDL_Rect& src, SDL_FRect& dst, const SDL_Rect& view) {
+  auto axis = [](int& from, int& size, float& at, float& length, float lo, float hi) {
+    const float perPixel = length / static_cast<float>(size);
+    const float first = std::max(at, lo), last = std::min(at + length, hi);
+    if (last <= first) return false;
+    const int skip = std::clamp(static_cast<int>(std::floor((first - at) / perPixel)), 0, size);
+    const int keep = std::clamp(static_cast<int>(std::ceil((last - at) / perPixel)), skip, size) - skip;
+    if (keep == 0) return false;
+    from += skip;
+    size = keep;
+    at += static_cast<float>(skip) * perPixel;
+    length = static_cast<float>(keep) * perPixel;
+    return true;
+  };
+  if (src.w <= 0 || src.h <= 0) return false;
+  return axis(src.x, src.w, dst.x, dst.w, static_cast<float>(view.x), static_cast<float>(view.x + view.w)) &&
+         axis(src.y, src.h, dst.y, dst.h, static_cast<float>(view.y), static_cast<float>(view.y + view.h));
+}
+
+/// The picture's shape in white, each pixel keeping its alpha: tinted, it flashes the picture.
+SDL_Surface* silhouetteOf(SDL_Surface* picture) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffff;
+  }
+  return s;
+}
+
 /// A colour per name, so that neighbouring placeholders can be told apart.
 Rgba tintOf(const std::string& name) {
   const std::size_t h = std::hash<std::string>{}(name);
@@ -46,28 +79,57 @@ Painter::Painter(SDL_Renderer* renderer, const MediaFiles& media, float scale)
     : renderer_(renderer), media_(media), scale_(scale), device_(Affine::scale(scale, scale)), texts_(renderer, media) {}
 
 Painter::~Painter() {
-  for (auto& [name, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto* pictures : {&textures_, &silhouettes_})
+    for (auto& [name, t] : *pictures)
+      if (t) SDL_DestroyTexture(t);
+}
+
+SDL_Surface* Painter::picture(const std::string& name, std::string& named) {
+  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
+  const bool sharp = scale_ > 1.25f;
+  FileProblem problem;
+  std::string file = sharp ? two : one;
+  auto bytes = media_.read(file, problem);
+  if (!bytes && problem.absent) bytes = media_.read(file = sharp ? one : two, problem);
+  if (!bytes && problem.absent) file = one;
+  named = "picture " + (media_.root() / file).string();
+  if (!bytes) {
+    logError(named + " " + MediaFiles::said(problem) + "; drawn as a placeholder");
+    return nullptr;
+  }
+  std::string why;
+  SDL_Surface* s = decodePicture(*bytes, why);
+  if (!s) logError(named + " does not load (" + why + "); drawn as a placeholder");
+  return s;
 }
 
 SDL_Texture* Painter::texture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
-  auto bytes = media_.read(scale_ > 1.25f ? two : one);
-  if (!bytes) bytes = media_.read(scale_ > 1.25f ? one : two);
   SDL_Texture* t = nullptr;
-  if (bytes) {
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (s) {
-      t = SDL_CreateTextureFromSurface(renderer_, s);
-      if (t && opaque(s)) opaque_.insert(t);
-      SDL_FreeSurface(s);
-    }
-    if (!t) logError("picture " + (media_.root() / one).string() + " does not load (" + IMG_GetError() + "); drawn as a placeholder");
-  } else {
-    logError("picture " + (media_.root() / one).string() + " is missing; drawn as a placeholder");
+  std::string named;
+  if (SDL_Surface* s = picture(name, named)) {
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t && opaque(s)) opaque_.insert(t);
+    SDL_FreeSurface(s);
+    if (!t) logError(named + " does not load (" + SDL_GetError() + "); drawn as a placeholder");
   }
   return textures_[name] = t;
+}
+
+SDL_Texture* Painter::silhouette(const std::string& name) {
+  if (auto it = silhouettes_.find(name); it != silhouettes_.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  std::string named;
+  // Only a picture that loads has a shape; the one that does not was named when first drawn.
+  if (texture(name))
+    if (SDL_Surface* s = picture(name, named)) {
+      if (SDL_Surface* white = silhouetteOf(s)) {
+        t = SDL_CreateTextureFromSurface(renderer_, white);
+        SDL_FreeSurface(white);
+      }
+      SDL_FreeSurface(s);
+    }
+  return silhouettes_[name] = t;
 }
 
 void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
@@ -96,9 +158,15 @@ void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
   const float degrees = std::atan2(mirrored ? -m.b : m.b, mirrored ? -m.a : m.a) * 180 / std::numbers::pi_v<float>;
   const SDL_Rect src{static_cast<int>(std::lround(d.u0 * tw)), static_cast<int>(std::lround(d.v0 * th)),
                      static_cast<int>(std::lround((d.u1 - d.u0) * tw)), static_cast<int>(std::lround((d.v1 - d.v0) * th))};
-  const SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
-  if (std::fabs(degrees) < 0.01f && !mirrored) SDL_RenderCopyF(renderer_, t, &src, &dst);
-  else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
+  if (std::fabs(degrees) < 0.01f && !mirrored) {
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_Rect part = src;
+    if (clipToView(part, dst, view)) SDL_RenderCopyF(renderer_, t, &part, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
 }
 
 void Painter::box(const Affine& canvas, Rgba fill) {
@@ -169,6 +237,9 @@ void Painter::draw(const DrawList& frame) {
       case DrawItem::Kind::Text: text(d, d.transform); break;
       case DrawItem::Kind::Placeholder: placeholder(d.name, d.transform); break;
       case DrawItem::Kind::Box: box(d.transform, d.color); break;
+      case DrawItem::Kind::Silhouette:
+        if (SDL_Texture* t = silhouette(d.name)) sprite(t, d, d.transform);
+        break;
     }
   }
   texts_.endFrame();

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "backends/sdl/painter.h"
+#include "engine/regular_file.h"
 #include "platform/engine.h"
 
 namespace wl {
@@ -14,6 +16,21 @@ namespace wl {
 namespace {
 
 constexpr float kHighDensity = 1.25f;  // device pixels per canvas pixel from which @2x is drawn
+
+/// Linux without a GPU that renders (no render node, no NVIDIA device): OpenGL there is Mesa's
+/// software rasterizer (llvmpipe), which draws our frames at half the speed of SDL's own
+/// software renderer and keeps LLVM's 60 to 90 MB in the process.
+bool openGlInSoftware() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with("renderD")) return false;
+  return true;
+#else
+  return false;
+#endif
+}
 
 bool displayPresent() {
   const char* x = std::getenv("DISPLAY");
@@ -36,12 +53,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFi
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   int w = o.width, h = o.height;
   if (w <= 0 || h <= 0) {
-    // As tall as the desktop comfortably allows, in the canvas's proportions.
     SDL_Rect usable{0, 0, 720, 1280};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
-    h = std::min(1280, static_cast<int>(usable.h * 0.92f));
+    // As tall as the desktop comfortably allows, exactly 9:16 (a multiple of 16 points tall).
+    h = std::min(1280, static_cast<int>(usable.h * 0.92f)) / 16 * 16;
+    if (h * 9 / 16 > usable.w) h = usable.w / 9 * 16;
     w = h * 9 / 16;
-    if (w > usable.w) { w = usable.w; h = w * 16 / 9; }
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -51,7 +68,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFi
     SDL_Quit();
     return nullptr;
   }
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* r = nullptr;
+  if (openGlInSoftware()) {
+    // Not even for the window's own surface (SDL_RENDER_DRIVER in the environment still decides).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  } else {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!r) {
     why = std::string("no renderer for the window: ") + SDL_GetError();
@@ -68,7 +92,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFi
 }
 
 SdlWindow::SdlWindow(SDL_Window* w, SDL_Renderer* r, const MediaFiles& media) : window_(w), renderer_(r), media_(media) {
-  fitCanvasScale();
+  fitCanvas();
   for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
     if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
   if (!pad_) logDebug("no game controller: mouse, touch and keyboard play");
@@ -88,24 +112,48 @@ SdlWindow::Box SdlWindow::letterbox(bool pixels) const {
   int w = 0, h = 0;
   if (pixels) SDL_GetRendererOutputSize(renderer_, &w, &h);
   else SDL_GetWindowSize(window_, &w, &h);
-  const float s = std::min(w / kCanvasWidth, h / kCanvasHeight);
-  const float cw = kCanvasWidth * s, ch = kCanvasHeight * s;
+  const float s = std::min(w / kCanvasWidth, h / canvasHeight_);
+  const float cw = kCanvasWidth * s, ch = canvasHeight_ * s;
   return {(w - cw) / 2, (h - ch) / 2, cw, ch};
 }
 
 Vec2 SdlWindow::toCanvas(float x, float y) const {
   const Box box = letterbox(false);
-  return {(x - box.x) * kCanvasWidth / box.w, (y - box.y) * kCanvasHeight / box.h};
+  return {(x - box.x) * kCanvasWidth / box.w, (y - box.y) * canvasHeight_ / box.h};
 }
 
-void SdlWindow::fitCanvasScale() {
-  const float scale = letterbox(true).h / kCanvasHeight > kHighDensity ? 2.f : 1.f;
-  if (painter_ && painter_->scale() == scale) return;
-  painter_.reset();
+Screen SdlWindow::screen() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Box box = letterbox(false);
+  // The strips count where they cover the canvas, not the bars beside it.
+  const float perPoint = canvasHeight_ / box.h;
+  return {canvasHeight_, std::max(0.f, safeTop_ - box.y) * perPoint,
+          std::max(0.f, safeBottom_ - (h - box.y - box.h)) * perPoint};
+}
+
+void SdlWindow::setSafeArea(float top, float bottom) {
+  safeTop_ = std::max(0.f, top);
+  safeBottom_ = std::max(0.f, bottom);
+}
+
+void SdlWindow::fitCanvas() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const float height = canvasHeightFor(static_cast<float>(w), static_cast<float>(h));
+  const bool reshaped = height != canvasHeight_;
+  canvasHeight_ = height;
+  const float scale = letterbox(true).h / canvasHeight_ > kHighDensity ? 2.f : 1.f;
+  const bool rescaled = !painter_ || painter_->scale() != scale;
+  if (!rescaled && !reshaped) return;
+  if (rescaled) {
+    // Its pictures and texts are kept at one density.
+    painter_.reset();
+    painter_ = std::make_unique<Painter>(renderer_, media_, scale);
+  }
   if (canvas_) SDL_DestroyTexture(canvas_);
   canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale));
-  painter_ = std::make_unique<Painter>(renderer_, media_, scale);
+                              static_cast<int>(kCanvasWidth * scale), static_cast<int>(canvasHeight_ * scale));
 }
 
 void SdlWindow::present(const DrawList& frame) {
@@ -136,9 +184,11 @@ bool SdlWindow::screenshot(const std::filesystem::path& file) {
                                                       SDL_PIXELFORMAT_ARGB8888);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const bool saved = s && !p.argb.empty() && IMG_SavePNG(s, file.string().c_str()) == 0;
+  // SDL would open a FIFO standing there and wait for a reader.
+  const std::string kind = notAFile(file);
+  const bool saved = kind.empty() && s && !p.argb.empty() && IMG_SavePNG(s, file.string().c_str()) == 0;
   SDL_FreeSurface(s);
-  if (!saved) logError("screenshot " + file.string() + " not written: " + SDL_GetError());
+  if (!saved) logError("screenshot " + file.string() + " not written: " + (kind.empty() ? SDL_GetError() : "it is " + kind));
   return saved;
 }
 

@@ -10,6 +10,7 @@
   const lastErrors = [];
   let started = false;  // the player has tapped "tap to start"
   let running = false;  // the game's frame loop exists
+  let silenced = false;  // the Android app lost the audio focus (a call)
 
   function show(id, on) { el(id).hidden = !on; }
 
@@ -27,6 +28,7 @@
   }
 
   let noticeTimer = 0;
+  let saveFailureShown = false;
   function notice(text) {
     el('notice').textContent = text;
     show('notice', true);
@@ -102,6 +104,31 @@
     if (running) Module._wulin_hold(held ? 1 : 0);
   }
 
+  // The strips of the game's frame that the screen's notch and gesture bar cover, in CSS
+  // pixels, as the #safe probe measures the --wulin-safe-* variables; the game keeps its HUD
+  // and controls out of them.
+  function passSafeArea() {
+    if (!running) return;
+    const probe = getComputedStyle(el('safe'));
+    const frame = el('canvas').getBoundingClientRect();
+    const top = Math.max(0, parseFloat(probe.paddingTop) - frame.top);
+    const bottom = Math.max(0, parseFloat(probe.paddingBottom) - (innerHeight - frame.bottom));
+    Module._wulin_safe_area(top, bottom);
+  }
+  addEventListener('resize', passSafeArea);
+
+  // For an app that carries the page and knows its window's insets better than the browser
+  // (an Android WebView reports none): wulinSafeArea({ top: 32, bottom: 24 }) in CSS pixels
+  // from the edges of the page's viewport; wulinSafeArea(null) goes back to the browser's own.
+  self.wulinSafeArea = (insets) => {
+    const root = document.documentElement.style;
+    for (const edge of ['top', 'bottom']) {
+      if (insets && Number.isFinite(insets[edge])) root.setProperty('--wulin-safe-' + edge, insets[edge] + 'px');
+      else root.removeProperty('--wulin-safe-' + edge);
+    }
+    passSafeArea();
+  };
+
   function audioContext() {
     return Module.SDL2 && Module.SDL2.audioContext;
   }
@@ -111,7 +138,7 @@
     started = true;
     show('start', false);
     const audio = audioContext();
-    if (audio && audio.state !== 'running') audio.resume();
+    if (audio && audio.state !== 'running' && !silenced) audio.resume();
     el('canvas').focus();
     hold(false);
   }
@@ -132,6 +159,7 @@
         const ms = Math.round(performance.now());
         console.log('wulin: ready, the first frame drawn ' + ms + ' ms after the page began loading');
         show('loading', false);
+        passSafeArea();
         if (!started) {
           hold(true);
           show('start', true);
@@ -145,6 +173,13 @@
       storageRefused(why) {
         console.warn('wulin: no lasting storage: ' + why);
         notice('浏览器不允许本页保存数据（也许是无痕模式），这一次的进度不会被保存。');
+      },
+      // Every failed copy is logged; the player is told of the first one only.
+      saveFailed(why) {
+        console.warn('wulin: saving to IndexedDB failed: ' + why);
+        if (saveFailureShown) return;
+        saveFailureShown = true;
+        notice('浏览器没能存下进度（也许存储空间已满）。游戏照常进行，但关掉页面后，新的进度可能丢失。');
       },
     },
   });
@@ -167,9 +202,25 @@
       if (Module.wulinStorage) Module.wulinStorage.persist();
     } else if (started) {
       hold(false);
-      if (audio) audio.resume();
+      if (audio && !silenced) audio.resume();
     }
   });
+
+  // What the Android app (android/) asks of the page: its back key does what Escape does and
+  // learns whether the game kept it (else the app leaves); losing the audio focus silences
+  // the game until the focus comes back.
+  self.wulinApp = {
+    back: () => running && started && Module._wulin_back() === 1,
+    silence(on) {
+      silenced = on;
+      const audio = audioContext();
+      if (!audio) return;
+      // SDL lets a first touch of the canvas resume the sound: silenced, it stays silent.
+      audio.onstatechange = () => silenced && audio.state === 'running' && audio.suspend();
+      if (on) audio.suspend();
+      else if (started && !document.hidden) audio.resume();
+    },
+  };
   addEventListener('pagehide', () => Module.wulinStorage && Module.wulinStorage.persist());
   addEventListener('contextmenu', (e) => e.preventDefault());
   addEventListener('gesturestart', (e) => e.preventDefault());  // pinch zoom on iOS
@@ -188,13 +239,56 @@
     }
   }
 
-  if ('serviceWorker' in navigator && isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('wulin: no offline copy: ' + e));
+  // One tab at a time plays, as one game at a time runs on a desktop's data folder: two would
+  // each copy their own progress over the other's. The tab holding the saved progress keeps a
+  // Web Lock for as long as it lives (the browser lets go of it when the tab closes or dies).
+  // Pages not served securely have no Web Locks: there the holder answers a newcomer on a
+  // BroadcastChannel, and of two tabs asking at once the one with the smaller number wins.
+  function claimSavedProgress() {
+    const name = 'wulin-saved-progress';
+    if (navigator.locks) {
+      return new Promise((resolve) => navigator.locks.request(name, { ifAvailable: true }, (lock) => {
+        resolve(lock !== null);
+        return lock ? new Promise(() => {}) : undefined;
+      }));
+    }
+    if (!self.BroadcastChannel) return Promise.resolve(true);
+    const channel = new BroadcastChannel(name);
+    const me = Math.random();
+    let taken = false;
+    channel.onmessage = (e) => {
+      if (e.data.held || (e.data.asking !== undefined && e.data.asking < me)) taken = true;
+    };
+    channel.postMessage({ asking: me });
+    return new Promise((resolve) => setTimeout(() => {
+      if (taken) {
+        channel.close();
+        return resolve(false);
+      }
+      channel.onmessage = (e) => {
+        if (e.data.asking !== undefined) channel.postMessage({ held: true });
+      };
+      resolve(true);
+    }, 300));
   }
+
+  async function start() {
+    if (await claimSavedProgress()) {
+      load();
+      // Registered once the files are asked for, so that the first load fetches them itself.
+      if ('serviceWorker' in navigator && isSecureContext) {
+        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('wulin: no offline copy: ' + e));
+      }
+      return;
+    }
+    problem('《武林》已经在这个浏览器的另一个标签页里运行。同一时间只能开一个，以免两边的进度互相覆盖：请先关掉那一个，再点“重试”。',
+      '重试', start);
+  }
+
   const missing = missingFeature();
   if (missing) {
     problem('这个浏览器不支持 ' + missing + '，无法运行《武林》。请换用新版的 Chrome、Safari、Firefox 或 Edge。');
   } else {
-    load();
+    start();
   }
 })();

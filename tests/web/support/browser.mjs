@@ -22,10 +22,11 @@ export async function startSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
-/// A browser with its profile in `profileDir` (so that a second launch finds what the first saved).
-export function launch(profileDir) {
+/// A browser with its profile in `profileDir` (so that a second launch finds what the first
+/// saved), and chromium's `extraArgs`.
+export function launch(profileDir, extraArgs = []) {
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding', ...extraArgs];
   // Chromium's sandbox cannot start as root (CI runs so); anyone else keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: profileDir, args,
@@ -33,8 +34,10 @@ export function launch(profileDir) {
 }
 
 /// Opens the game's page; resolves once its ready line is logged, with the page and its log.
-export async function openGame(browser, url, { timeout = 30_000 } = {}) {
+/// `prepare(page)` runs before the page loads (to add scripts of the test's own).
+export async function openGame(browser, url, { timeout = 30_000, prepare } = {}) {
   const page = await browser.newPage();
+  if (prepare) await prepare(page);
   const log = [];
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
@@ -69,13 +72,17 @@ export async function dump(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._wulin_dump())));
 }
 
-/// The page point (CSS pixels) of a point of the game's 720 x 1280 canvas.
-export async function canvasPoint(page, x, y) {
+/// The page point (CSS pixels) of a point of the scenes' 720 x 1280 layout. The canvas is as
+/// tall as the screen's shape asks (1280 to 1680): a point keeps its place from the centre, or
+/// from the top or the bottom edge for what is anchored there (`edge` 'top' or 'bottom').
+export async function canvasPoint(page, x, y, edge = 'centre') {
   const r = await page.evaluate(() => {
     const b = document.getElementById('canvas').getBoundingClientRect();
     return { left: b.left, top: b.top, width: b.width, height: b.height };
   });
-  return { x: r.left + (x / 720) * r.width, y: r.top + (y / 1280) * r.height };
+  const scale = r.width / 720, height = r.height / scale;
+  const shift = edge === 'top' ? 0 : edge === 'bottom' ? height - 1280 : (height - 1280) / 2;
+  return { x: r.left + x * scale, y: r.top + (y + shift) * scale };
 }
 
 /// Polls the dump until `holds(dump)`; resolves to that dump.
@@ -101,8 +108,27 @@ export async function tapToStart(page) {
   await page.waitForSelector('#start', { hidden: true });
 }
 
-/// Taps a point of the game's canvas with one finger.
-export async function tapCanvas(page, x, y) {
-  const p = await canvasPoint(page, x, y);
+/// Taps a point of the scenes' layout (see canvasPoint) with one finger.
+export async function tapCanvas(page, x, y, edge) {
+  const p = await canvasPoint(page, x, y, edge);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+/// The title's 开始游戏, in canvas pixels.
+export const startControl = [360, 1000];
+const kLastStoryPage = 11;
+
+/// From "tap to start" on the title through every page of the story into the hub, until what
+/// that saved is in lasting storage.
+export async function readStoryIntoHub(page) {
+  await tapToStart(page);
+  await tapCanvas(page, ...startControl);
+  await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
+  for (let i = 0; i <= kLastStoryPage; ++i) {
+    await tapCanvas(page, 360, 640);
+    await until(page, (s) => s.scene === 'Main' || object(s, 'Logo').components.Logo.cg_index === i + 1,
+      `story page ${i + 2}`);
+  }
+  await until(page, (s) => s.scene === 'Main', 'the hub after the story');
+  await page.waitForFunction(() => Module.wulinStorage.lasting && !Module.wulinStorage.busy);
 }
