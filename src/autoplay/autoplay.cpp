@@ -4,8 +4,6 @@
 #include <cmath>
 #include <sstream>
 #include <vector>
-#include <cstdio>  // TRACE
-#include <cstdlib>  // TRACE
 
 #include "engine/game_input.h"
 #include "platform/joystick.h"
@@ -226,14 +224,6 @@ void Autoplay::playBattle(SceneObject& game) {
   }
   const BattleView view = threats_.read(game);
   const Vec2 want = planner_.steer(view);
-  if (getenv("WULIN_TRACE")) {  // TRACE
-    extern char traceMode;  // TRACE
-    fprintf(stderr, "T %ld %c hp=%d hero=(%.2f,%.2f) want=(%.2f,%.2f) kills=%d vin=%.2f", (long)engine_.fixedSteps(), traceMode, intOf(scene_.global("Main.role_hp")), view.hero.x, view.hero.y, want.x, want.y, intOf(scene_.field(game, "Game", "game_kill_num")), view.volleyIn);  // TRACE
-    for (const Foe& f : view.foes) fprintf(stderr, " E(%.2f,%.2f g=%.2f r=%.2f v=%.2f %s)", f.at.x, f.at.y, length({f.at.x - view.hero.x - view.body.x, f.at.y - view.hero.y - view.body.y}) - f.reach, f.readyIn, length(f.velocity), f.striking ? "A" : "");  // TRACE
-    if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))  // TRACE
-      for (SceneObject* c : scene_.children(*sprites)) if (c->tag() == "enemy") { Vec3 p = c->position(); bool dead = scene_.field(*c, "Enemy", "in_dead") == true || scene_.field(*c, "Enemy", "enemy_hp").get<float>() <= 0; fprintf(stderr, " O(%.2f,%.2f,%d)", p.x, p.y, dead ? 1 : 0); }  // TRACE
-    fprintf(stderr, "\n");  // TRACE
-  }  // TRACE
   if (length(want) < 1e-3f) {
     if (stick->dragged()) engine_.input().release(*stick);
     return;

@@ -69,8 +69,36 @@ bool DangerMap::targetFrom(Vec2 p, float t) const {
 
 float DangerMap::wallRoom(Vec2 p) const { return v_.arena.room(p + v_.body) - v_.bodyRadius; }
 
+float DangerMap::retreatRoom(Vec2 p, float t) const {
+  // Away from the crowd, the nearest enemies weighing most.
+  Vec2 away{};
+  for (const Foe& f : v_.foes) {
+    const Vec2 at = f.at + unit(p - f.at) * (kFoeSpeed * (t + later_));
+    const Vec2 d = p + v_.body - at;
+    away = away + unit(d) * (1 / (dot(d, d) + 0.1f));
+  }
+  if (length(away) < 1e-6f) return kRetreatLen;
+  away = unit(away);
+  // The longest walk to the ground's edge along headings that fan out from straight away.
+  const Vec2 from = p + v_.body;
+  const Arena& ar = v_.arena;
+  float best = 0;
+  for (int k = -3; k <= 3; ++k) {
+    const float a = static_cast<float>(k) * kRetreatSpread / 3;
+    const Vec2 dir{away.x * std::cos(a) - away.y * std::sin(a), away.x * std::sin(a) + away.y * std::cos(a)};
+    float reach = kRetreatLen;
+    if (dir.x > 1e-6f) reach = std::min(reach, (ar.maxX - v_.bodyRadius - from.x) / dir.x);
+    if (dir.x < -1e-6f) reach = std::min(reach, (ar.minX + v_.bodyRadius - from.x) / dir.x);
+    if (dir.y > 1e-6f) reach = std::min(reach, (ar.maxY - v_.bodyRadius - from.y) / dir.y);
+    if (dir.y < -1e-6f) reach = std::min(reach, (ar.minY + v_.bodyRadius - from.y) / dir.y);
+    best = std::max(best, reach);
+  }
+  return best;
+}
+
 float DangerMap::worth(Vec2 p, float t) const {
   float w = crowdGap(p, t);
+  w -= (kRetreatLen - retreatRoom(p, t)) * kRetreatCost;
   if (const float room = wallRoom(p); room < kWallRoom) w -= (kWallRoom - room) * kWallCost;
   if (!targetFrom(p, t)) w -= kNoTargetCost;
   if (shotHits(p, t, t + kShotLook)) w -= kShotCost;

@@ -32,8 +32,11 @@ public:
   bool targetFrom(Vec2 p, float t) const;
   /// How far the hero's body at `p` could still move towards the nearest wall.
   float wallRoom(Vec2 p) const;
+  /// How far the hero at `p` at time `t` could walk away from the crowd before a wall stops it.
+  float retreatRoom(Vec2 p, float t) const;
   /// What standing at `p` from time `t` on is worth: mostly the room the enemies leave, less
-  /// for a spot pressed against a wall, with nothing to shoot at or in a shot's path.
+  /// for a spot pressed against a wall or with a wall behind it as the crowd comes, with
+  /// nothing to shoot at or in a shot's path.
   float worth(Vec2 p, float t) const;
 
 private:

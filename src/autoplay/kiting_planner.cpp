@@ -103,7 +103,6 @@ bool volleyWasted(const BattleView& v) {
 
 }  // namespace
 
-char traceMode = ' ';  // TRACE
 Vec2 KitingPlanner::steer(const BattleView& v) {
   const DangerMap map(v);
   const RouteSearch routes(map);
@@ -135,7 +134,6 @@ Vec2 KitingPlanner::steer(const BattleView& v) {
     else if (goal < 0) walking_ = false;
     if (length(goal_ - v.hero) < kArrived) walking_ = false;
     if (walking_) {
-      traceMode = best.good ? 'W' : 'w';  // TRACE
       const int node = routes.find(goal_);
       return unit((node < 0 ? goal_ : routes.heading(node)) - v.hero);
     }
@@ -148,18 +146,14 @@ Vec2 KitingPlanner::steer(const BattleView& v) {
     if (std::max(0.f, g) / kFoeSpeed + (g < 0 ? spare - (-g) / (kHeroSpeed - kFoeSpeed) : spare) < kStandGap / kFoeSpeed) threatened = true;
   }
   const float stay = map.worth(v.hero, 0) + kNextWeight * nextMove(v, v.hero, kWaitLook);
-  traceMode = 'S';  // TRACE
   const bool better = best.good && best.score > stay + kLeaveGain;
   if (!threatened && !better) {
     if (v.volleyIn > kVolleyHold || !volleyWasted(v)) return {};
     // The volley would be spent on an enemy that takes no hit: step towards the best spot
     // instead, which holds the volley back until a target that does is first in line.
-    traceMode = 'H';  // TRACE
     return best.node >= 0 ? unit(routes.heading(best.node) - v.hero) : escape(map);
   }
-  traceMode = threatened ? 'X' : 'S';  // TRACE
   if (best.node < 0) return threatened ? escape(map) : Vec2{};
-  traceMode = threatened ? 'T' : (better ? 'N' : 'L');  // TRACE
   walking_ = true;
   goal_ = routes.reached()[best.node].at;
   return unit(routes.heading(best.node) - v.hero);
