@@ -101,6 +101,9 @@ float DangerMap::worth(Vec2 p, float t) const {
   w -= (kRetreatLen - retreatRoom(p, t)) * kRetreatCost;
   if (const float room = wallRoom(p); room < kWallRoom) w -= (kWallRoom - room) * kWallCost;
   if (!targetFrom(p, t)) w -= kNoTargetCost;
+  // A fan of arrows spreads with distance: a lone enemy is fought near enough for most to land.
+  if (v_.arrows > 1 && v_.foes.size() == 1)
+    if (const float g = nearestGap(p, t); g > kFanGap) w -= (g - kFanGap) * kFanCost;
   if (shotHits(p, t, t + kShotLook)) w -= kShotCost;
   return w;
 }

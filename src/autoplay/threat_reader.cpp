@@ -69,6 +69,7 @@ BattleView ThreatReader::read(SceneObject& game) {
   v.shotRange = number(scene_.global("Game.level_shoot_dis"), 5);
   v.volleyIn = std::max(0.f, number(scene_.global("Game.level_shoot_speed"), 0.5f) -
                                  number(scene_.field(game, "Game", "counter_shoot")));
+  v.arrows = static_cast<int>(number(scene_.field(game, "Game", "role_shoot_num"), 1));
   v.untouchable = scene_.field(game, "Game", "role_wudi_state") == true;
   const float heroHitRadius = [&] {
     if (SceneObject* hero = scene_.referenced(game, "Game", "sp_role"))

@@ -34,6 +34,7 @@ struct BattleView {
   float bodyRadius = 0;
   float shotRange = 0;     ///< the hero shoots an enemy nearer than this by `shotDistance`
   float volleyIn = 0;      ///< seconds of standing still until the next volley
+  int arrows = 1;          ///< arrows in a volley, fanned out side by side
   /// The enemy the next volley flies at if it is fired now: the first one in range in the
   /// sprite layer's order, dying or not.
   struct Aim {
