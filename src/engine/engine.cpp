@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/memory_preference_store.h"
+#include "engine/object_record.h"
 #include "engine/physics_system.h"
 #include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
@@ -80,7 +81,7 @@ void Engine::clearScene() {
 void Engine::adopt(SceneObject& root) {
   std::vector<Component*> created;
   forEachInTree(root, [&](SceneObject& o) {
-    o.id_ = nextId_++;
+    ObjectRecord::of(o).setId(nextId_++);
     for (auto& c : o.components()) created.push_back(c.get());
   });
   restructured();
@@ -139,8 +140,9 @@ void Engine::destroy(SceneObject& o, float delay) {
 void Engine::markDestroyed(SceneObject& o) {
   bool physical = false;
   forEachInTree(o, [&](SceneObject& x) {
-    x.destroyed_ = true;
-    physical = physical || x.physical_;
+    ObjectRecord& r = ObjectRecord::of(x);
+    r.markDestroyed();
+    physical = physical || r.physical();
   });
   if (physical) ++epochs::activity;  // its shapes leave the world before the next step
 }
@@ -157,20 +159,25 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
         return;
       }
   };
-  const bool wasLive = o.activeInHierarchy();
+  ObjectRecord& r = ObjectRecord::of(o);
+  const bool wasLive = r.activeInHierarchy();
   hooks_.leaving(o);
-  take(o.parent_ ? o.parent_->children_ : roots_);
+  take(holder(o.parent()));
   if (!held) {
     hooks_.placed(o);
     return;
   }
-  o.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(held));
+  r.linkParent(parent);
+  holder(parent).push_back(std::move(held));
   hooks_.placed(o);
-  o.stamp(true);  // a new parent: a new world transform, and a new placement on its body
-  o.activityChanged();
+  r.stamp(true);  // a new parent: a new world transform, and a new placement on its body
+  r.activityChanged();
   if (!wasLive && o.activeInHierarchy()) ++epochs::shown;
   restructured();
+}
+
+std::vector<std::unique_ptr<SceneObject>>& Engine::holder(SceneObject* parent) {
+  return parent ? ObjectRecord::of(*parent).childList() : roots_;
 }
 
 std::vector<SceneObject*> Engine::objectsInOrder() const {
@@ -234,7 +241,7 @@ void Engine::runPendingStarts() {
     for (Component* c : batch) {
       if (c->object().destroyed()) continue;
       if (!c->object().activeInHierarchy()) { waiting_.push_back(c); continue; }
-      c->started_ = true;
+      ObjectRecord::markStarted(*c);
       startedAny = true;
       if (c->hooks(Component::kStart)) guard([c] { c->start(); });
     }
@@ -244,7 +251,7 @@ void Engine::runPendingStarts() {
 void Engine::runHook(Component::Hook hook) {
   const auto& list = hooks_.snapshot(hook == Component::kFixedUpdate ? HookLists::kFixed : HookLists::kUpdate, roots_);
   for (Component* c : list) {
-    const SceneObject& o = c->object();
+    const ObjectRecord& o = ObjectRecord::of(c->object());
     if (!c->started() || o.destroyed() || !o.activeInHierarchy()) continue;
     if (hook == Component::kFixedUpdate) guard([c] { c->fixedUpdate(); });
     else guard([c] { c->update(); });
@@ -325,8 +332,7 @@ void Engine::removeDestroyed() {
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);
-    auto& list = o->parent() ? o->parent()->children_ : roots_;
-    std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+    std::erase_if(holder(o->parent()), [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/color.h"
+#include "engine/object_record.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
@@ -69,17 +70,9 @@ void checkColor(const std::string& file, const std::string& path, const ClassInf
 }  // namespace
 
 std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) const {
-  auto o = std::make_unique<SceneObject>(d.name, d.tag);
-  o->active_ = d.active;
-  o->localPosition_ = d.position;
-  o->localScale_ = d.scale;
-  o->rotation_ = d.rotation;
-  for (auto& c : d.components) o->addComponent(c.cls->make());
-  for (auto& child : d.children) {
-    auto built = buildTree(child);
-    built->parent_ = o.get();
-    o->children_.push_back(std::move(built));
-  }
+  auto o = std::make_unique<ObjectRecord>(d.name, d.tag, d.active, d.position, d.scale, d.rotation);
+  for (auto& c : d.components) o->addComponent(c.cls->make(), c.cls->hooks);
+  for (auto& child : d.children) o->addChild(buildTree(child));
   return o;
 }
 
@@ -184,18 +177,14 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const Prototype& protot
   CopyMap map;
   std::size_t next = 0;  // the class of each component, in the order the copy meets them
   auto copyTree = [&](auto& self, const SceneObject& from) -> std::unique_ptr<SceneObject> {
-    auto o = std::make_unique<SceneObject>(from.name_, from.tag_);
-    o->active_ = from.active_;
-    o->localPosition_ = from.localPosition_;
-    o->localScale_ = from.localScale_;
-    o->rotation_ = from.rotation_;
+    auto o = std::make_unique<ObjectRecord>(from.name(), from.tag(), from.activeSelf(), from.localPosition(),
+                                            from.localScale(), from.rotation());
     map.objects.emplace_back(&from, o.get());
-    for (auto& c : from.components()) o->addComponent(prototype.classes[next++]->copy(*c));
-    for (auto& child : from.children_) {
-      auto built = self(self, *child);
-      built->parent_ = o.get();
-      o->children_.push_back(std::move(built));
+    for (auto& c : from.components()) {
+      const ClassInfo& cls = *prototype.classes[next++];
+      o->addComponent(cls.copy(*c), cls.hooks);
     }
+    for (auto& child : from.children()) o->addChild(self(self, *child));
     return o;
   };
   auto root = copyTree(copyTree, *prototype.tree);

@@ -21,8 +21,6 @@ public:
   float mass = 1;                ///< kg, independent of collider sizes
   float drag = 0;                ///< linear damping per second
   bool fixed_rotation = true;
-
-  int body = 0;  ///< the physics world's id, 0 until the engine attaches it
 };
 
 /// Common settings of both collider shapes.

@@ -62,6 +62,8 @@ struct OpInfo {
 struct ClassInfo {
   std::string name;
   const std::type_info* type = nullptr;
+  /// The hooks the class overrides (Component::Hook bits): the engine calls only those.
+  unsigned hooks = Component::kAllHooks;
   std::function<std::unique_ptr<Component>()> make;
   /// A copy of a component of this class, for clones of a template's prototype; empty when
   /// the class cannot be copied (its templates are then built from their data every time).
@@ -237,6 +239,21 @@ private:
   ClassInfo& info_;
 };
 
+/// A hook counts as overridden when T or a class between it and Component declares it.
+template <class T> constexpr unsigned hooksOf() {
+  using Plain = void (Component::*)();
+  using Touch = void (Component::*)(SceneObject&);
+  unsigned h = 0;
+  if (!std::is_same_v<decltype(&T::awake), Plain>) h |= Component::kAwake;
+  if (!std::is_same_v<decltype(&T::start), Plain>) h |= Component::kStart;
+  if (!std::is_same_v<decltype(&T::fixedUpdate), Plain>) h |= Component::kFixedUpdate;
+  if (!std::is_same_v<decltype(&T::update), Plain>) h |= Component::kUpdate;
+  if (!std::is_same_v<decltype(&T::onTriggerEnter), Touch>) h |= Component::kTriggerEnter;
+  if (!std::is_same_v<decltype(&T::onTriggerStay), Touch>) h |= Component::kTriggerStay;
+  if (!std::is_same_v<decltype(&T::onTriggerExit), Touch>) h |= Component::kTriggerExit;
+  return h;
+}
+
 /// Every component class by name, script and engine alike, in one explicit list.
 class Registry {
 public:
@@ -244,11 +261,8 @@ public:
     auto info = std::make_unique<ClassInfo>();
     info->name = name;
     info->type = &typeid(T);
-    info->make = [] {
-      auto c = std::make_unique<T>();
-      static_cast<Component&>(*c).hooks_ = Component::hooksOf<T>();
-      return c;
-    };
+    info->hooks = hooksOf<T>();
+    info->make = [] { return std::make_unique<T>(); };
     if constexpr (std::is_copy_constructible_v<T>)
       info->copy = [](const Component& from) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(from));
