@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web test-web serve-web web-figures
+.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web web-game test-web serve-web web-figures
 
 setup:
 	@scripts/setup.sh
@@ -51,13 +51,15 @@ bench: build
 	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log
 
 # The browser version in build-web/: the libraries from Debian's source packages (cached, see
-# scripts/web-deps.sh), then the game with emscripten.
+# scripts/web-deps.sh), then the game with emscripten, built while no other run may change them.
 web: setup-web
-	@export NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}; \
-	prefix=$$(JOBS=$(JOBS) scripts/web-deps.sh) && \
-	emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$$prefix" \
-	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null && \
-	cmake --build build-web -j $(JOBS)
+	@JOBS=$(JOBS) scripts/web-deps.sh $(MAKE) --no-print-directory web-game
+
+web-game:
+	@test -n "$$WULIN_WEB_PREFIX" || { echo "make web-game runs inside scripts/web-deps.sh: use make web" >&2; exit 2; }
+	@emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$$WULIN_WEB_PREFIX" \
+	  -DWULIN_TESTS=OFF -DWULIN_BENCHMARKS=OFF > /dev/null
+	@cmake --build build-web -j $(JOBS)
 
 # The browser version's tests (node's test runner), against the native build for comparison.
 test-web: build setup-web

@@ -4,12 +4,18 @@
 #   scripts/setup.sh --web    also the browser build: emscripten, the Debian source packages of its
 #                             libraries (a deb-src entry beside the existing one), and the browser tests
 #   scripts/setup.sh --fuzz   also clang with libFuzzer for `make fuzz`
+# The flags combine: `scripts/setup.sh --web --fuzz`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=false
 fuzz=false
-[ "${1:-}" = "--web" ] && web=true
-[ "${1:-}" = "--fuzz" ] && fuzz=true
+for flag in "$@"; do
+  case $flag in
+    --web) web=true ;;
+    --fuzz) fuzz=true ;;
+    *) echo "setup: unknown flag '$flag'; usage: scripts/setup.sh [--web] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   build-essential cmake pkg-config
@@ -19,16 +25,22 @@ packages=(
   fonttools python3-fonttools fonts-lxgw-wenkai fonts-noto-cjk
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  librsvg2-bin python3-fonttools fonts-lxgw-wenkai pngquant
+  librsvg2-bin pngquant
 )
-# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, librsvg2-bin for the page's icons,
-# chromium for the browser tests.
-$web && packages+=(emscripten dpkg-dev tcl chromium librsvg2-bin)
+# dpkg-dev for apt-get source, tcl to make SQLite's amalgamation, chromium for the browser tests.
+$web && packages+=(emscripten dpkg-dev tcl chromium)
 # libclang-rt-dev holds libFuzzer and the sanitizers' runtimes, llvm the symbolizer of their reports.
 $fuzz && packages+=(clang libclang-rt-dev llvm)
 # node and npm may come from another package of the same names; either serves.
 $web && ! command -v node > /dev/null && packages+=(nodejs)
 $web && ! command -v npm > /dev/null && packages+=(npm)
+
+# A name listed twice is a list edited in two places that may drift apart.
+twice=$(printf '%s\n' "${packages[@]}" | sort | uniq -d)
+if [ -n "$twice" ]; then
+  echo "setup: listed twice: ${twice//$'\n'/ }" >&2
+  exit 1
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

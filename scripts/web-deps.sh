@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version from Debian's source packages with emscripten,
-# into a cache outside the source tree, and prints the install prefix on its last line.
+# into a cache outside the source tree.
+#   scripts/web-deps.sh              prints the install prefix on its last line
+#   scripts/web-deps.sh COMMAND...   runs COMMAND with the prefix in WULIN_WEB_PREFIX, and no
+#                                    library is rebuilt under it until it ends
 # A library is rebuilt only when its source version, its recipe below, a library it builds
-# on or the compiler has changed.
+# on or the compiler has changed. Any number of runs may share the cache at once: a run that
+# only reads it holds its lock shared, a run that rebuilds holds it alone.
 set -euo pipefail
 
 jobs=${JOBS:-6}
@@ -13,6 +17,29 @@ prefix=$cache/prefix
 mkdir -p "$cache"/{sources,build,stamps} "$prefix"/{include,lib}
 
 say() { echo "web-deps: $*" >&2; }
+
+# The cache's lock, on descriptor 9 for as long as this script runs: `take_lock -s` shared,
+# `take_lock -x` alone. Changing a lock lets go of it first, so two readers that both want to
+# rebuild cannot hold each other up; the second finds the work done when its turn comes.
+exec 9> "$cache/lock"
+take_lock() {
+  flock -n "$1" 9 && return
+  say "waiting for another build using $cache"
+  flock "$1" 9
+}
+
+# Replaces one whole line of an installed file, which must hold that line exactly once: a line
+# changed by a new upstream version stops the build here, with its name, not later and elsewhere.
+replace_line() {
+  local file=$1 old=$2 new=$3 found
+  found=$(grep -cxF -- "$old" "$file") || true
+  if [ "$found" != 1 ]; then
+    say "$file: the line to replace is there ${found:-0} times, not once: $old"
+    exit 1
+  fi
+  OLD=$old NEW=$new awk '$0 == ENVIRON["OLD"] { $0 = ENVIRON["NEW"] } { print }' "$file" > "$file.new"
+  mv "$file.new" "$file"
+}
 
 # The version apt-get source would fetch, from the local index (no download).
 source_version() {
@@ -88,8 +115,8 @@ build_sdl2_image() {
     -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
   # Its installed config asks for libpng whenever PNG is on, even with the stb_image decoder,
   # which needs none: the check goes, or every user would have to build a libpng it never links.
-  sed -i 's/^if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED AND NOT TARGET PNG::PNG)$/if(FALSE)/' \
-    "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
+  replace_line "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake" \
+    'if(SDL2IMAGE_PNG AND NOT SDL2IMAGE_VENDORED AND NOT TARGET PNG::PNG)' 'if(FALSE)'
 }
 
 build_sdl2_ttf() {
@@ -115,20 +142,40 @@ libraries=(
   "sdl2_mixer libsdl2-mixer sdl2"
 )
 
-declare -A key_of
+# Each library's key: what its build depends on (a recipe counts with the helpers it calls).
+# A stamp holding the key marks the library built.
+declare -A key_of version_of
 for entry in "${libraries[@]}"; do
   read -r name package deps <<< "$entry"
-  version=$(source_version "$package")
-  key="$package $version emscripten $emscripten $(declare -f "build_$name" cmake_library | sha256sum | cut -c1-16)"
+  version_of[$name]=$(source_version "$package")
+  recipe=$(declare -f "build_$name" cmake_library)
+  if [[ $(declare -f "build_$name") == *replace_line* ]]; then recipe+=$'\n'$(declare -f replace_line); fi
+  key="$package ${version_of[$name]} emscripten $emscripten $(echo "$recipe" | sha256sum | cut -c1-16)"
   for dep in $deps; do key+=" [$dep ${key_of[$dep]}]"; done
   key_of[$name]=$key
-  stamp=$cache/stamps/$name
-  if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then continue; fi
-  rm -f "$stamp"
-  say "building $name from $package $version"
-  start=$SECONDS
-  "build_$name" "$(unpack "$package" "$version")"
-  echo "$key" > "$stamp"
-  say "$name built in $((SECONDS - start)) s"
 done
-echo "$prefix"
+built() { [ "$(cat "$cache/stamps/$1" 2>/dev/null)" = "${key_of[$1]}" ]; }
+all_built() {
+  for name in "${!key_of[@]}"; do built "$name" || return 1; done
+}
+
+take_lock -s
+if ! all_built; then
+  take_lock -x
+  for entry in "${libraries[@]}"; do
+    read -r name package _ <<< "$entry"
+    built "$name" && continue  # by another run, while this one waited
+    rm -f "$cache/stamps/$name"
+    say "building $name from $package ${version_of[$name]}"
+    start=$SECONDS
+    "build_$name" "$(unpack "$package" "${version_of[$name]}")"
+    echo "${key_of[$name]}" > "$cache/stamps/$name"
+    say "$name built in $((SECONDS - start)) s"
+  done
+  take_lock -s
+fi
+if [ $# -eq 0 ]; then
+  echo "$prefix"
+else
+  WULIN_WEB_PREFIX=$prefix "$@" 9>&-
+fi
