@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/text_values.h"
 
 namespace wl::ads {
 

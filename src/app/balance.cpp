@@ -16,6 +16,7 @@
 
 #include "autoplay/autoplay.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/json.h"
 #include "engine/memory_preference_store.h"
 #include "game/game_classes.h"
 

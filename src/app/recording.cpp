@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/input_words.h"
+#include "engine/json.h"
 #include "engine/memory_preference_store.h"
 #include "platform/joystick.h"
 

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/json.h"
 #include "platform/joystick.h"
 #include "platform/physics.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/json_fwd.h"
 
 namespace wl {
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <set>
 
+#include "engine/object_desc.h"
+
 namespace wl {
 
 namespace {

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <iostream>
 
+#include "engine/fields.h"
 #include "engine/memory_preference_store.h"
+#include "engine/object_desc.h"
 #include "engine/object_record.h"
 #include "engine/physics_system.h"
 #include "engine/scene_epochs.h"
@@ -37,7 +39,8 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   if (!p.sound_switch.empty()) {
     const auto dot = p.sound_switch.rfind('.');
     const int saved = p.sound_saved.empty() ? 1 : prefs_->getInt(p.sound_saved, 1);
-    registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1))->set(nullptr, std::to_string(saved));
+    setField(*registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1)), nullptr,
+             std::to_string(saved));
   }
 }
 
@@ -45,7 +48,7 @@ bool Engine::soundOn() const {
   const std::string& sw = project().sound_switch;
   if (sw.empty()) return true;
   const auto dot = sw.rfind('.');
-  const Json v = registry_.find(sw.substr(0, dot))->staticField(sw.substr(dot + 1))->dump(nullptr);
+  const Json v = dumpField(*registry_.find(sw.substr(0, dot))->staticField(sw.substr(dot + 1)), nullptr);
   return v.is_number() && v.get<double>() == 1;
 }
 

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/color.h"
+#include "engine/fields.h"
+#include "engine/object_desc.h"
 #include "engine/object_record.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
@@ -83,7 +85,7 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
     Component& comp = *o.components()[i];
     for (auto& [key, value] : d.components[i].fields.items()) {
       try {
-        cls.field(key)->load(&comp, value, ctx);
+        loadField(*cls.field(key), &comp, value, ctx);
       } catch (const std::exception& e) {
         throw LoadError(fieldWhere(file, path, cls, key) + e.what());
       }
@@ -192,7 +194,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const Prototype& protot
   for (auto& [from, to] : map.objects)
     for (auto& c : to->components())
       for (auto& f : prototype.classes[next++]->fields)
-        if (f.relink) f.relink(c.get(), map);
+        if (f.type->refers) relinkField(f, c.get(), map);
   return root;
 }
 

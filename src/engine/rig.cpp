@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/json.h"
+
 namespace wl {
 
 namespace {

@@ -1,9 +1,15 @@
 #pragma once
 // Audio sources: a clip that plays when asked.
+#include <string>
+
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
+
+/// A sound resource named in data (its clip name).
+struct SoundRef {
+  std::string name;
+};
 
 class AudioSource : public Component {
 public:

@@ -7,6 +7,7 @@
 
 #include "app/ad_commands.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/json.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "support/battle.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/game.h"
+#include "engine/fields.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
 #include "platform/physics.h"
@@ -58,13 +59,13 @@ protected:
 
   /// A field as the registry shows it (private ones included).
   template <class V> V field(const Component& c, const std::string& name) {
-    return run.engine().registry().classOf(c)->field(name)->dump(&c).template get<V>();
+    return dumpField(*run.engine().registry().classOf(c)->field(name), &c).template get<V>();
   }
   /// Sets a field through the registry, as data would, with every digit of a float kept.
   void setField(Component& c, const std::string& name, float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", value);
-    run.engine().registry().classOf(c)->field(name)->set(&c, text);
+    wl::setField(*run.engine().registry().classOf(c)->field(name), &c, text);
   }
   Vec2 velocity(Enemy& e) { return e.rigid_body->velocity(); }
   /// Whether the object with this id is still in the scene and not destroyed.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/dump.h"
+#include "engine/fields.h"
 #include "platform/joystick.h"
 
 namespace wl {
@@ -101,7 +102,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
       if (path.empty()) {
         const FieldInfo* f = info->staticField(field);
         if (!f) c.fail("no static field " + codec::quote(cls + "." + field));
-        f->set(nullptr, c.words[2]);
+        setField(*f, nullptr, c.words[2]);
         return;
       }
       const FieldInfo* f = info->field(field);
@@ -109,7 +110,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
       SceneObject& o = findObject(c, path, true);
       for (auto& comp : o.components())
         if (engine_.registry().classOf(*comp) == info) {
-          f->set(comp.get(), c.words[2]);
+          setField(*f, comp.get(), c.words[2]);
           return;
         }
       c.fail("object " + codec::quote(path) + " has no " + cls);
