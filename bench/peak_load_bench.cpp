@@ -7,6 +7,7 @@
 #include "backends/offline_ads/offline_ads.h"
 #include "battle/game.h"
 #include "peak_load.h"
+#include "shots/bullet.h"
 #include "step_timer.h"
 #include "engine/engine.h"
 #include "engine/memory_preference_store.h"
@@ -47,7 +48,7 @@ public:
     game.temp_add_enemy = kEnemies;
     game.game_enemy_max_num = 1 << 30;
     game.game_need_kill = 1 << 30;
-    if (steps_++ % kRingEverySteps == 0) game.addBullet_item(10, game.sp_role->localPosition());
+    if (steps_++ % kRingEverySteps == 0) game.addBullet_item(Bullet::kRing, game.sp_role->localPosition());
     engine_.runFrame(engine_.project().fixed_step);
   }
 

@@ -112,7 +112,7 @@ void Game::initRole() {
   if (learned(4)) level_bomb = 1;
   if (learned(6)) level_shoot_speed = 0.25f;
   sp_role->setPosition({0, -1.8f, -1});
-  Role& role = sp_role->need<Role>("Role");
+  Role& role = sp_role->need<Role>();
   role.initRole();
   role.turnLeft(true);
 }
@@ -136,7 +136,7 @@ void Game::initGameLevel() {
     boss_index = kBossByTalk[std::min(talk, 5)];
     addBoss();
     ui_boss_hp->setActive(true);
-    ui_boss_hp->child("img_boss_hp").need<Image>("Image").fill = 1;
+    ui_boss_hp->child("img_boss_hp").need<Image>().fill = 1;
     dealTalk_start(talk);
   }
   txt_alive->text = std::to_string(subSat(game_need_kill, game_kill_num)) + " / " + std::to_string(game_need_kill);

@@ -2,6 +2,7 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "platform/registry.h"
 
 namespace wl {
 

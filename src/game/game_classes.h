@@ -3,9 +3,9 @@
 // scenes opened directly.
 #include <string>
 
-#include "platform/registry.h"
-
 namespace wl {
+
+class Registry;
 
 void registerGameClasses(Registry& r);
 /// Opening "Main" or "Game" directly first loads the saved progress, as entering the hub does.

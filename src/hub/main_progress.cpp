@@ -4,6 +4,7 @@
 
 #include "hub/main.h"
 #include "platform/prefs.h"
+#include "platform/registry.h"
 
 namespace wl {
 

@@ -25,5 +25,6 @@ public:
 
   void start() override;
 };
+template <> inline constexpr const char* className<AudioSource> = "AudioSource";
 
 }  // namespace wl

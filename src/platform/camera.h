@@ -10,5 +10,6 @@ public:
   float view_height = 12;         ///< world units visible from bottom to top
   Vec2 min{-4, -7}, max{4, 2.6f}; ///< the camera centre stays inside this box
 };
+template <> inline constexpr const char* className<CameraRig> = "CameraRig";
 
 }  // namespace wl

@@ -37,6 +37,14 @@ struct Sprite {
   float width = 0, height = 0;
 };
 
+/// The name a component class goes by in scenes, templates, the dump and messages, declared
+/// once beside the class: `template <> inline constexpr const char* className<Enemy> = "Enemy";`.
+template <class T> inline constexpr const char* className = nullptr;
+
+/// A component class declares its fields and operations once, in
+/// `static void describe(ClassBinder<T>&)` (platform/registry.h).
+template <class T> class ClassBinder;
+
 /// A node of the scene tree. The engine makes, owns and removes every one: its own record of
 /// the object (with the caches and counters its passes keep) derives from this class. The game
 /// holds references and pointers to them.
@@ -88,10 +96,11 @@ public:
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  /// Like get(), but throws Missing naming the object when there is no such component.
-  template <class T> T& need(const char* what) const {
+  /// Like get(), but throws Missing naming the object and the class when there is none.
+  template <class T> T& need() const {
+    static_assert(className<T> != nullptr, "the class's name is declared beside it");
     if (T* t = get<T>()) return *t;
-    throw Missing("object '" + path() + "' has no " + what);
+    throw Missing("object '" + path() + "' has no " + className<T>);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 

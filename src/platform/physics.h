@@ -22,6 +22,7 @@ public:
   float drag = 0;                ///< linear damping per second
   bool fixed_rotation = true;
 };
+template <> inline constexpr const char* className<RigidBody2D> = "RigidBody2D";
 
 /// Common settings of both collider shapes.
 class Collider2D : public Component {
@@ -35,10 +36,12 @@ class CircleCollider2D : public Collider2D {
 public:
   float radius = 0.5f;
 };
+template <> inline constexpr const char* className<CircleCollider2D> = "CircleCollider2D";
 
 class BoxCollider2D : public Collider2D {
 public:
   Vec2 size{1, 1};
 };
+template <> inline constexpr const char* className<BoxCollider2D> = "BoxCollider2D";
 
 }  // namespace wl

@@ -175,12 +175,13 @@ template <class T> constexpr unsigned hooksOf() {
   return h;
 }
 
-/// Every component class by name, script and engine alike, in one explicit list.
+/// Every component class by its className, script and engine alike, in one explicit list.
 class Registry {
 public:
-  template <class T> ClassBinder<T> add(const std::string& name) {
+  template <class T> ClassBinder<T> add() {
+    static_assert(className<T> != nullptr, "the class's name is declared beside it");
     auto info = std::make_unique<ClassInfo>();
-    info->name = name;
+    info->name = className<T>;
     info->type = &typeid(T);
     info->hooks = hooksOf<T>();
     info->make = [] { return std::make_unique<T>(); };

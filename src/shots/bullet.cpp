@@ -2,12 +2,12 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "platform/registry.h"
 #include "shots/hero_hits.h"
 
 namespace wl {
 
 namespace {
-constexpr int kArrow = 0, kRing = 10, kBlade = 11, kCross = 12;
 constexpr int kPiercingSkill = 5;
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -30,5 +29,6 @@ public:
   void refrushCG();
   void btnCG();
 };
+template <> inline constexpr const char* className<Logo> = "Logo";
 
 }  // namespace wl

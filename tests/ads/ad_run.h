@@ -42,7 +42,7 @@ public:
   std::vector<std::string> notices(const std::string& layer) {
     std::vector<std::string> out;
     for (auto& child : run.object(layer).children())
-      if (!child->destroyed()) out.push_back(child->child("txt").need<Text>("Text").text);
+      if (!child->destroyed()) out.push_back(child->child("txt").need<Text>().text);
     return out;
   }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/tags.h"
 #include "support/run_wulin.h"
 #include "support/temp_dir.h"
 
@@ -36,7 +37,7 @@ TEST_F(HeadlessRunner, FirstFrameOfTheFirstBattleShowsLevelOneAndTheTutorial) {
   EXPECT_EQ((*objectAt(d, "canvas/ui_teach"))["active"], true);
   int enemies = 0;
   for (auto& o : d["objects"])
-    if (o["tag"] == "enemy") {
+    if (o["tag"] == tags::kEnemy) {
       ++enemies;
       EXPECT_FLOAT_EQ(std::fabs(o["position"][0].get<float>()), 3.8f);
     }

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "battle/game.h"
-#include "engine/fields.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
+#include "engine/fields.h"
 #include "hub/main.h"
 #include "platform/physics.h"
 #include "support/battle.h"
@@ -23,7 +24,7 @@ protected:
                       const std::string& assets = WULIN_ASSETS)
       : run(saved, "Game", 1, assets) {
     run.frames(1);
-    for (SceneObject* e : run.tagged("enemy")) destroy(*e);
+    for (SceneObject* e : run.tagged(tags::kEnemy)) destroy(*e);
     game().game_enemy_max_num = 0;
     game().game_need_kill = 1000;
     Game::level_shoot_speed = 1e9f;
@@ -80,7 +81,7 @@ protected:
 private:
   Enemy& newest() {
     SceneObject& o = *game().sp_layer->children().back();
-    return o.need<Enemy>("Enemy");
+    return o.need<Enemy>();
   }
 };
 
