@@ -4,13 +4,17 @@ JOBS ?= $(shell nproc)
 SANITIZE ?= OFF
 FUZZ_SECONDS ?= 60
 
-.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web web-game test-web serve-web web-figures
+.PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web web-game test-web serve-web web-figures \
+  setup-android android test-android
 
 setup:
 	@scripts/setup.sh
 
 setup-web:
 	@scripts/setup.sh --web
+
+setup-android:
+	@scripts/setup.sh --android
 
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWULIN_SANITIZE=$(SANITIZE) > /dev/null
@@ -25,6 +29,7 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@if [ "$(SANITIZE)" = OFF ] && [ -f build-web/wulin.js ]; then $(MAKE) --no-print-directory test-web; fi
+	@if [ "$(SANITIZE)" = OFF ] && [ -f build-android/wulin.apk ]; then $(MAKE) --no-print-directory test-android; fi
 
 test-sanitize:
 	$(MAKE) test BUILD=build-asan SANITIZE=ON
@@ -75,5 +80,14 @@ WEB_PORT ?= 8080
 serve-web:
 	node scripts/serve-web.mjs build-web --host $(WEB_HOST) --port $(WEB_PORT)
 
+# The Android app, build-android/wulin.apk: the browser build inside a small Java program
+# (android/), packed, aligned and signed; see scripts/android-build.sh.
+android: web setup-android
+	@scripts/android-build.sh build-web build-android
+
+# Its tests: its Java on the desktop JVM, the APK, and the game served through its routing.
+test-android: setup-web setup-android
+	@scripts/android-test.sh build-android build-web
+
 clean:
-	rm -rf build build-asan build-web build-fuzz
+	rm -rf build build-asan build-web build-fuzz build-android

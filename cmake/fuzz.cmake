@@ -2,7 +2,7 @@
 # corpus is in fuzz/corpus/<name>/. With WULIN_FUZZ (`make fuzz`, clang) they are linked with
 # libFuzzer and its sanitizers; in the plain build they are linked with a driver that runs the
 # corpus once, as the test fuzz_corpus_<name>, so every input that ever crashed one stays a test.
-set(WULIN_FUZZ_TARGETS scene_loader template_loader skeleton_loader script store)
+set(WULIN_FUZZ_TARGETS scene_loader template_loader skeleton_loader script store recording)
 add_custom_target(fuzz_targets)
 foreach(name IN LISTS WULIN_FUZZ_TARGETS)
   if(WULIN_FUZZ)

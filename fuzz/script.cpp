@@ -8,6 +8,7 @@
 #include "autoplay/autoplay.h"
 #include "backends/headless/script.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/frame_pipeline.h"
 #include "game/game_classes.h"
 #include "scratch.h"
 
@@ -16,6 +17,18 @@ using namespace wl;
 namespace {
 struct OutOfTime {};
 constexpr long kFrameBudget = 600;
+
+/// Stops a run that goes on past the budget.
+class Budget : public FrameListener {
+public:
+  bool beforeFrame() override {
+    if (++frames_ > kFrameBudget) throw OutOfTime{};
+    return true;
+  }
+
+private:
+  long frames_ = 0;
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -26,15 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto offline = std::make_unique<ads::OfflineAds>();
   ads::OfflineAds& ads = *offline;
   Engine engine(EngineConfig{WULIN_ASSETS, 1, nullptr, std::move(offline)}, registerGameClasses);
+  FramePipeline pipeline(engine);
   std::ostringstream dumps;
-  ScriptRunner runner(engine, dumps);
+  ScriptRunner runner(pipeline, dumps);
   ads::addAdScriptCommands(runner, ads);
   Autoplay autoplay(engine, ads);
-  long frames = 0;
-  runner.beforeFrame = [&] {
-    if (++frames > kFrameBudget) throw OutOfTime{};
-    autoplay.beforeFrame();
-  };
+  Budget budget;
+  pipeline.add(ListenerOrder::kScript, budget);
+  pipeline.add(ListenerOrder::kAutoplay, autoplay);
   runner.addCommand("autoplay", 1, 1, [&autoplay](const ScriptCommand& c) {
     if (c.words[1] != "on" && c.words[1] != "off") c.fail("autoplay takes on or off");
     autoplay.setEnabled(c.words[1] == "on");

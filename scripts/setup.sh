@@ -4,16 +4,22 @@
 #   scripts/setup.sh --web    also the browser build: emscripten, the Debian source packages of its
 #                             libraries (a deb-src entry beside the existing one), and the browser tests
 #   scripts/setup.sh --fuzz   also clang with libFuzzer for `make fuzz`
-# The flags combine: `scripts/setup.sh --web --fuzz`.
+#   scripts/setup.sh --android  also what packs the browser build into an Android app and tests
+#                             it; and, where the archive still has them, Debian 11's android.jar
+#                             and dx, which only turning changed Java into dex needs
+#                             (scripts/android-sdk.sh)
+# The flags combine: `scripts/setup.sh --web --android`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 web=false
 fuzz=false
+android=false
 for flag in "$@"; do
   case $flag in
     --web) web=true ;;
     --fuzz) fuzz=true ;;
-    *) echo "setup: unknown flag '$flag'; usage: scripts/setup.sh [--web] [--fuzz]" >&2; exit 2 ;;
+    --android) android=true ;;
+    *) echo "setup: unknown flag '$flag'; usage: scripts/setup.sh [--web] [--fuzz] [--android]" >&2; exit 2 ;;
   esac
 done
 
@@ -31,6 +37,11 @@ packages=(
 $web && packages+=(emscripten dpkg-dev tcl chromium)
 # libclang-rt-dev holds libFuzzer and the sanitizers' runtimes, llvm the symbolizer of their reports.
 $fuzz && packages+=(clang libclang-rt-dev llvm)
+# aapt packs, android-framework-res is what it links the resources against, smali assembles the
+# dex, zipalign and apksigner finish the APK; the JDK compiles the app's Java and its tests,
+# which look into the APK with dexdump and unzip.
+$android && packages+=(aapt android-framework-res libsmali-java zipalign apksigner dexdump unzip
+  openjdk-17-jdk-headless junit4)
 # node and npm may come from another package of the same names; either serves.
 $web && ! command -v node > /dev/null && packages+=(nodejs)
 $web && ! command -v npm > /dev/null && packages+=(npm)
@@ -83,4 +94,10 @@ if $web; then
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
     echo "$lock_sum" > tests/web/node_modules/.lock-sum
   fi
+fi
+
+# Debian 11's android.jar and dx, unpacked into a cache of ours; the build goes on without them.
+if $android && ! scripts/android-sdk.sh > /dev/null; then
+  echo "setup: without them the APK is still built from android/smali/, but changed Java cannot be"
+  echo "       turned into dex, and the check that android/smali/ matches the Java is skipped"
 fi

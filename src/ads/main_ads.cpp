@@ -2,6 +2,7 @@
 // service's video for 250 points, which falls back to the rewarded video.
 #include "ads/ad_handlers.h"
 #include "hub/main.h"
+#include "hub/saved_progress.h"
 #include "platform/prefs.h"
 #include "platform/saturating.h"
 
@@ -64,7 +65,7 @@ void Main::getVideoReward(int index) {
     {
       const PreferenceTransaction reward;
       hp_free_add = addSat(hp_free_add, 1);
-      save("hp_free_add", hp_free_add);
+      saveProgress("hp_free_add");
       addMaxHp(1);
     }
     makeTS(*other_layer, "血量 +1");

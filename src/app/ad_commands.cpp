@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input_words.h"
 #include "engine/text_values.h"
 
 namespace wl::ads {
@@ -16,7 +17,7 @@ std::optional<float> fillRateOf(const std::string& word) {
 
 namespace {
 
-void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
+void runAdsCommand(OfflineAds& ads, GameInput& gameInput, const ScriptCommand& c) {
   const std::string& what = c.words[1];
   const bool hasArg = c.words.size() == 3;
   auto noArg = [&] {
@@ -27,6 +28,7 @@ void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
   if (auto rate = fillRateOf(what)) {
     noArg();
     ads.settings().fillRate = *rate;
+    reportAdSettings(gameInput, ads);
   } else if (what == "delay") {
     if (!hasArg) c.fail("'ads delay' needs the seconds a load takes");
     float seconds = 0;
@@ -37,6 +39,7 @@ void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
     }
     if (seconds < 0) c.fail("a time cannot be negative");
     ads.settings().loadSeconds = seconds;
+    reportAdSettings(gameInput, ads);
   } else if (what == "reward") {
     noArg();
     done = ads.screen().watchToEnd(why);
@@ -58,7 +61,12 @@ void runAdsCommand(OfflineAds& ads, const ScriptCommand& c) {
 }  // namespace
 
 void addAdScriptCommands(ScriptRunner& runner, OfflineAds& ads) {
-  runner.addCommand("ads", 1, 2, [&ads](const ScriptCommand& c) { runAdsCommand(ads, c); });
+  GameInput& gameInput = runner.pipeline().engine().input();
+  runner.addCommand("ads", 1, 2, [&ads, &gameInput](const ScriptCommand& c) { runAdsCommand(ads, gameInput, c); });
+}
+
+void reportAdSettings(GameInput& gameInput, OfflineAds& ads) {
+  gameInput.report({input::kAdSettings, input::exact(ads.settings().fillRate), input::exact(ads.settings().loadSeconds)});
 }
 
 }  // namespace wl::ads

@@ -11,6 +11,7 @@
 
 #include "backends/headless/script.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/game_input.h"
 
 namespace wl::ads {
 
@@ -19,5 +20,8 @@ std::optional<float> fillRateOf(const std::string& word);
 
 /// Adds the "ads" script command, acting on these ads.
 void addAdScriptCommands(ScriptRunner& runner, OfflineAds& ads);
+
+/// Tells the game's input the ads' settings as they now are (a recording keeps them).
+void reportAdSettings(GameInput& gameInput, OfflineAds& ads);
 
 }  // namespace wl::ads

@@ -16,9 +16,11 @@
 
 #include "autoplay/autoplay.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/frame_pipeline.h"
 #include "engine/json.h"
 #include "engine/memory_preference_store.h"
 #include "game/game_classes.h"
+#include "hub/saved_progress.h"
 
 extern char** environ;
 
@@ -30,18 +32,18 @@ constexpr long kBattleFrameLimit = 60L * 60 * 10;  // ten minutes of play
 
 std::unique_ptr<PreferenceStore> progressFor(int level, const std::string& build) {
   auto store = std::make_unique<MemoryPreferenceStore>();
-  store->setInt("first_game", 1);
-  store->setInt("first_info", 1);
-  store->setInt("game_gk_index", level - 1);
+  store->setInt(savedKey("first_game"), 1);
+  store->setInt(savedKey("first_info"), 1);
+  store->setInt(savedKey("game_gk_index"), level - 1);
   if (build == "none") return store;
-  for (int s = 1; s <= 6; ++s) store->setInt("role_skill_unlock" + std::to_string(s), 1);
+  for (int s = 1; s <= 6; ++s) store->setInt(savedKey("role_skill_unlock", s), 1);
   if (build == "arrows") return store;
-  for (int s = 0; s < 8; ++s) store->setInt("role_skill_unlock" + std::to_string(s), 1);
-  for (int s = 1; s <= 6; ++s) store->setInt("role_skill_lv" + std::to_string(s), 1);
-  store->setInt("role_skill_lv0", 3);
-  store->setInt("role_max_hp", 4);
-  store->setInt("role_skill_lv7", std::min(level - 1, 99));
-  for (int i = 0; i < 7; ++i) store->setInt("item_is_open" + std::to_string(i), 1);
+  for (int s = 0; s < 8; ++s) store->setInt(savedKey("role_skill_unlock", s), 1);
+  for (int s = 1; s <= 6; ++s) store->setInt(savedKey("role_skill_lv", s), 1);
+  store->setInt(savedKey("role_skill_lv", 0), 3);
+  store->setInt(savedKey("role_max_hp"), 4);
+  store->setInt(savedKey("role_skill_lv", 7), std::min(level - 1, 99));
+  for (int i = 0; i < 7; ++i) store->setInt(savedKey("item_is_open", i), 1);
   return store;
 }
 
@@ -54,16 +56,16 @@ int runBalanceBattle(const Options& o, const std::filesystem::path& assets) {
   auto offline = std::make_unique<ads::OfflineAds>();
   ads::OfflineAds& ads = *offline;
   Engine engine(EngineConfig{assets, o.seed, progressFor(level, o.build), std::move(offline)}, registerGameClasses);
+  FramePipeline pipeline(engine);
   Autoplay autoplay(engine, ads);
   autoplay.setEnabled(true);
+  pipeline.add(ListenerOrder::kAutoplay, autoplay);
   beforeOpeningScene("Game");
   engine.openScene("Game");
   SceneReader scene(engine);
   const int hearts = intOf(scene.global("Main.role_max_hp"));
-  for (long f = 0; f < kBattleFrameLimit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f) {
-    autoplay.beforeFrame();
-    engine.runFrame(1.f / 60);
-  }
+  for (long f = 0; f < kBattleFrameLimit && !autoplay.endPanelShown() && autoplay.stuck().empty(); ++f)
+    pipeline.runFrame();
   BattleResult r;
   r.level = level;
   r.seed = o.seed;

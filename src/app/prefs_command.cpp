@@ -8,6 +8,7 @@
 
 #include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
+#include "hub/saved_progress.h"
 
 namespace wl {
 
@@ -33,6 +34,20 @@ std::optional<int> parseValue(const std::string& text) {
   return value;
 }
 
+// What the game makes of a stored pair, when it is not simply the value under a key it keeps: a
+// key it never reads (a typo makes one), or a value it brings into the key's range on loading.
+void noteHowTheGameReads(const std::string& key, int value) {
+  const auto slot = findSavedKey(key);
+  if (!slot) {
+    std::cerr << "wulin: " << listedKey(key) << " is not a key of the game's saved progress; the game ignores it\n";
+    return;
+  }
+  const int loaded = slot->inRange(value);
+  if (loaded != value)
+    std::cerr << "wulin: " << listedKey(key) << '=' << value << " lies outside " << slot->row->lo() << " to "
+              << slot->row->hi(slot->index) << "; the game loads it as " << loaded << '\n';
+}
+
 }  // namespace
 
 int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem::path& dataDir) {
@@ -50,7 +65,10 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   if (reach == StoreReach::None || (verb == "set" && reach != StoreReach::ReadWrite)) return 1;
 
   if (verb == "list") {
-    for (const auto& [key, v] : store->all()) std::cout << listedKey(key) << '=' << v << '\n';
+    for (const auto& [key, v] : store->all()) {
+      std::cout << listedKey(key) << '=' << v << '\n';
+      noteHowTheGameReads(key, v);
+    }
     return 0;
   }
   const std::string& key = args[1];
@@ -59,6 +77,7 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
     std::cout << store->getInt(key, 0) << '\n';
     return 0;
   }
+  noteHowTheGameReads(key, *value);
   store->setInt(key, *value);
   // A failed write has already been reported by the store; reading back is how we learn of it.
   return store->hasKey(key) && store->getInt(key, 0) == *value ? 0 : 1;

@@ -7,6 +7,8 @@
 #include "app/listed_key.h"
 #include "backends/sqlite/preference_file.h"
 #include "backends/sqlite/sqlite_preference_store.h"
+#include "engine/game_input.h"
+#include "engine/input_words.h"
 #include "game/game_classes.h"
 
 namespace wl {
@@ -67,12 +69,16 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
   engine_ = std::make_unique<Engine>(
       EngineConfig{assets, recording ? recording->seed : o.seed, std::move(store), std::move(offlineAds)},
       registerGameClasses);
-  runner_ = std::make_unique<ScriptRunner>(*engine_, std::cout);
+  pipeline_ = std::make_unique<FramePipeline>(*engine_);
+  // The advertisement's controls are input too, whoever uses them.
+  GameInput& gameInput = engine_->input();
+  ads_->screen().onControl = [&gameInput](const std::string& control) { gameInput.report({input::kAd, control}); };
+  runner_ = std::make_unique<ScriptRunner>(*pipeline_, std::cout);
   ads::addAdScriptCommands(*runner_, *ads_);
   autoplay_ = std::make_unique<Autoplay>(*engine_, *ads_);
   autoplay_->setEnabled(o.autoplay);
   autoplay_->playBattles(o.battles.value_or(0));
-  runner_->beforeFrame = [this] { autoplay_->beforeFrame(); };
+  pipeline_->add(ListenerOrder::kAutoplay, *autoplay_);
   runner_->addCommand("autoplay", 1, 1, [this](const ScriptCommand& c) {
     if (c.words[1] != "on" && c.words[1] != "off") c.fail("autoplay takes on or off");
     autoplay_->setEnabled(c.words[1] == "on");
@@ -90,30 +96,36 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
   else limit_ = o.frames.value_or(0);
   const std::string scene = recording ? recording->scene : o.scene.value_or(engine_->project().start_scene);
   beforeOpeningScene(scene);
-  engine_->openScene(scene);
-  if (recording) replayer_ = std::make_unique<Replayer>(std::move(*recording), *engine_, *runner_, *ads_);
-  if (o.record) recorder_ = std::make_unique<Recorder>(*o.record, *engine_, *runner_, *ads_);
+  try {
+    engine_->openScene(scene);
+  } catch (const LoadError& e) {
+    if (!recording) throw;
+    throw RecordingError(recording->at(1, std::string("its scene cannot be opened: ") + e.what()));
+  }
+  if (recording) {
+    replayer_ = std::make_unique<Replayer>(std::move(*recording), *engine_, *runner_, *ads_);
+    pipeline_->add(ListenerOrder::kReplayer, *replayer_);
+  }
+  if (o.record) {
+    recorder_ = std::make_unique<Recorder>(*o.record, *engine_, *ads_);
+    pipeline_->add(ListenerOrder::kRecorder, *recorder_);
+  }
 }
 
 bool Session::frame() {
-  if (replayer_) {
-    if (!replayer_->going()) return false;
-    runner_->runFrames(1);
-    return true;
+  if (!replayer_ && !scripted_) {
+    if (!withinLimits()) return false;
+    ++frames_;
   }
-  if (scripted_) return runner_->step();
-  if (options_.battles) {
-    // The whole game, battle after battle, until the last one's points are back in the hub.
-    if (frames_ >= limit_ || autoplay_->finished()) return false;
-  } else if (options_.autoplay) {
-    // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
-    if (frames_ >= limit_ || autoplay_->endPanelShown() || !autoplay_->stuck().empty()) return false;
-  } else if (!(endless_ && !options_.frames) && frames_ >= limit_) {
-    return false;
-  }
-  ++frames_;
-  runner_->runFrames(1);
-  return true;
+  return pipeline_->runFrame();
+}
+
+bool Session::withinLimits() const {
+  // The whole game, battle after battle, until the last one's points are back in the hub.
+  if (options_.battles) return frames_ < limit_ && !autoplay_->finished();
+  // Played until the end panel shows the outcome (or the frame limit, ten minutes by default).
+  if (options_.autoplay) return frames_ < limit_ && !autoplay_->endPanelShown() && autoplay_->stuck().empty();
+  return (endless_ && !options_.frames) || frames_ < limit_;
 }
 
 void Session::finish() {

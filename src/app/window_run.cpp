@@ -14,13 +14,12 @@ WindowRun::WindowRun(const Options& o, Session& session, SdlWindow& window)
     : options_(o), session_(session), window_(window),
       overlay_(session.replaying() ? Overlay{} : ads::adControls(session.ads().screen())) {
   // A replay is watched: the recording plays the input.
-  session.runner().controls().mute(session.replaying());
+  session.pipeline().controls().mute(session.replaying());
   shown_ = draw();  // what a first click hits; drawn once the first frame has started the scene
 }
 
 bool WindowRun::frame() {
-  Controls& controls = session_.runner().controls();
-  const WindowEvents events = window_.poll(controls, shown_, overlay_);
+  const WindowEvents events = window_.poll(session_.pipeline().controls(), shown_, overlay_);
   if (events.quit || !session_.frame()) return false;
   shown_ = draw();
   window_.present(shown_);
@@ -28,8 +27,12 @@ bool WindowRun::frame() {
   return true;
 }
 
+bool WindowRun::back() { return pressBack(session_.pipeline().controls(), shown_, overlay_); }
+
+void WindowRun::focusLost() { session_.pipeline().controls().focusLost(shown_); }
+
 DrawList WindowRun::draw() {
-  DrawList frame = buildDrawList(session_.engine(), session_.runner().controls().look());
+  DrawList frame = buildDrawList(session_.engine(), session_.pipeline().controls().look());
   ads::drawAd(session_.ads().screen(), frame);
   return frame;
 }

@@ -19,6 +19,11 @@ public:
   bool frame();
   /// The frame on screen.
   const DrawList& shown() const { return shown_; }
+  /// A back key pressed between frames (a phone's): what Escape does, the advertisement's
+  /// close control first; whether a control took it.
+  bool back();
+  /// The window or the page lost the focus: a running battle stops under its settings panel.
+  void focusLost();
 
 private:
   DrawList draw();

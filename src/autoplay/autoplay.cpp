@@ -5,9 +5,11 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/game_input.h"
 #include "engine/json.h"
 #include "platform/joystick.h"
 #include "platform/physics.h"
+#include "platform/saturating.h"
 
 namespace wl {
 
@@ -75,7 +77,7 @@ Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects
 void Autoplay::setEnabled(bool on) {
   enabled_ = on;
   if (!on)
-    if (Joystick* j = engine_.joystick()) j->release();
+    if (Joystick* j = engine_.joystick()) engine_.input().release(*j);
 }
 
 SceneObject* Autoplay::battle() const {
@@ -106,7 +108,7 @@ std::string Autoplay::standing() const {
   int open = 0;
   for (int i = 0; i < 8; ++i) open += element(unlock, i) != 0;
   std::ostringstream out;
-  out << "next level " << intOf(scene_.global(hubGlobal("game_gk_index"))) + 1 << ", "
+  out << "next level " << addSat(intOf(scene_.global(hubGlobal("game_gk_index"))), 1) << ", "
       << intOf(scene_.global(hubGlobal("total_gold"))) << " 修为, " << intOf(scene_.global(hubGlobal("role_max_hp")))
       << " heart(s), " << open << " of 8 skills open";
   return out.str();
@@ -116,7 +118,7 @@ bool Autoplay::pressSoon(SceneObject* button) {
   if (!button || ++waitFrames_ < kReadFrames) return false;
   waitFrames_ = 0;
   std::string why;
-  engine_.press(*button, why);
+  engine_.input().press(*button, why);
   return true;
 }
 
@@ -217,8 +219,8 @@ bool Autoplay::answerAd() {
 
 bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.settings().fillRate > 0; }
 
-void Autoplay::beforeFrame() {
-  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return;
+bool Autoplay::beforeFrame() {
+  if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return true;
   const std::string& scene = engine_.sceneName();
   if (scene != kHubScene) askedHpVideo_ = askedPointsVideo_ = false;
   if (scene != kBattleScene) {
@@ -228,6 +230,7 @@ void Autoplay::beforeFrame() {
   if (SceneObject* game = battle()) playBattle(*game);
   else if (scene == kHubScene) playHub();
   else if (scene == engine_.project().start_scene) playTitle();
+  return true;
 }
 
 void Autoplay::playTitle() {
@@ -299,7 +302,7 @@ void Autoplay::watchProgress(SceneObject& game) {
   sinceProgress_ += engine_.deltaTime();
   if (sinceProgress_ < kStuckSeconds) return;
   std::ostringstream why;
-  why << "the battle of level " << intOf(scene_.global(hubGlobal("game_gk_index"))) + 1 << " made no progress for "
+  why << "the battle of level " << addSat(intOf(scene_.global(hubGlobal("game_gk_index"))), 1) << " made no progress for "
       << kStuckSeconds << " s of game time (" << kills << " kills); enemies at";
   if (SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites))
@@ -312,7 +315,7 @@ void Autoplay::watchProgress(SceneObject& game) {
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
-  if (Joystick* stick = engine_.joystick()) stick->release();
+  if (Joystick* stick = engine_.joystick()) engine_.input().release(*stick);
 }
 
 void Autoplay::playBattle(SceneObject& game) {
@@ -328,7 +331,7 @@ void Autoplay::playBattle(SceneObject& game) {
       if (++waitFrames_ < kReadFrames) return;
       waitFrames_ = 0;
       std::string why;
-      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.press(*ok, why)) ++battlesPlayed_;
+      if (SceneObject* ok = panel->findChild("btn_ok"); ok && engine_.input().press(*ok, why)) ++battlesPlayed_;
     }
     return;
   }
@@ -344,10 +347,10 @@ void Autoplay::playBattle(SceneObject& game) {
   const Vec2 want = steer(game, hero->position());
   const float size = length(want);
   if (size < 1e-3f) {
-    if (stick->dragged()) stick->release();
+    if (stick->dragged()) engine_.input().release(*stick);
     return;
   }
-  stick->drag(want.x / size, want.y / size);
+  engine_.input().drag(*stick, want.x / size, want.y / size);
 }
 
 }  // namespace wl

@@ -10,6 +10,7 @@
 #include "autoplay/scene_reader.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "engine/engine.h"
+#include "engine/frame_listener.h"
 
 namespace wl {
 
@@ -18,7 +19,8 @@ struct Arena {
   float minX = -1e9f, maxX = 1e9f, minY = -1e9f, maxY = 1e9f;
 };
 
-class Autoplay {
+/// The frame pipeline's autoplay source; it acts only while enabled.
+class Autoplay : public FrameListener {
 public:
   Autoplay(Engine& engine, ads::OfflineAds& ads) : engine_(engine), ads_(ads), scene_(engine) {}
 
@@ -27,7 +29,7 @@ public:
   /// Plays on past the end panel and through the hub for this many battles in all.
   void playBattles(int battles) { battlesWanted_ = battles; }
   /// Chooses this frame's input; call before every frame.
-  void beforeFrame();
+  bool beforeFrame() override;
   /// The battle's end panel is up (the outcome can be read).
   bool endPanelShown() const;
   /// "won" or "lost" and the end panel's text, once the end panel is up.

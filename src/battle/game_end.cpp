@@ -4,6 +4,7 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "hub/saved_progress.h"
 #include "platform/prefs.h"
 #include "platform/saturating.h"
 
@@ -59,7 +60,7 @@ void Game::dealEnd(bool t_win) {
   const int next_item = static_cast<int>(std::count(Main::item_is_open.begin(), Main::item_is_open.end(), 1));
   if (t_win && g % 3 == 2 && g <= 20 && Main::item_is_open[g / 3] == 0) {
     Main::item_is_open[g / 3] = 1;
-    Main::save("item_is_open" + std::to_string(g / 3), 1);
+    saveProgress("item_is_open", g / 3);
   }
   showInser();
   showEndPanel(*ui_end, g, t_win, temp_get_exp, next_item);
@@ -70,10 +71,10 @@ void Game::btnEnd(int index) {
     {
       const PreferenceTransaction leaving;
       Main::total_gold = addSat(Main::total_gold, temp_get_exp);
-      Main::save("total_gold", Main::total_gold);
+      saveProgress("total_gold");
       if (is_win) {
         Main::game_gk_index = addSat(Main::game_gk_index, 1);
-        Main::save("game_gk_index", Main::game_gk_index);
+        saveProgress("game_gk_index");
       }
     }
     releaseAds();

@@ -5,6 +5,7 @@
 #include "enemies/enemy.h"
 #include "hero/role.h"
 #include "hub/main.h"
+#include "hub/saved_progress.h"
 #include "platform/tween.h"
 #include "platform/saturating.h"
 
@@ -83,7 +84,7 @@ void Game::start() {
     setTimeScale(0);
     ui_teach->setActive(true);
     Main::first_game = 1;
-    Main::save("first_game", 1);
+    saveProgress("first_game");
   } else {
     setTimeScale(1);
     ui_teach->setActive(false);

@@ -27,12 +27,12 @@ void SetLayer::btnClose() {
 void SetLayer::btnSound() {
   Main::is_sound = Main::is_sound == 1 ? 0 : 1;
   if (Game* game = Game::share()) {
-    if (Main::is_sound == 1) game->as_bg->play();
+    if (soundOn()) Main::playSound(*game->as_bg);
     else game->as_bg->stop();
   }
   showSound();
 }
 
-void SetLayer::showSound() { txt_sound->text = Main::is_sound == 1 ? "音效：开" : "音效：关"; }
+void SetLayer::showSound() { txt_sound->text = soundOn() ? "音效：开" : "音效：关"; }
 
 }  // namespace wl

@@ -3,7 +3,6 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/input_words.h"
 #include "engine/physics_system.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
@@ -11,6 +10,8 @@
 #include "platform/physics.h"
 
 namespace wl {
+
+bool soundOn() { return Engine::current().soundOn(); }
 
 void AudioSource::play() {
   playing = true;
@@ -24,11 +25,10 @@ void AudioSource::stop() {
 }
 
 void AudioSource::start() {
-  if (play_on_start && Engine::current().soundOn()) play();
+  if (play_on_start && soundOn()) play();
 }
 
 void Joystick::drag(float x, float y) {
-  if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"stick", input::exact(x), input::exact(y)});
   if (!enabled) return;
   is_dragged = true;
   axis_x = std::clamp(x, -1.f, 1.f);
@@ -37,7 +37,6 @@ void Joystick::drag(float x, float y) {
 }
 
 void Joystick::release() {
-  if (Engine& e = Engine::current(); e.inputHeard()) e.noteInput({"release"});
   is_dragged = false;
   axis_x = axis_y = 0;
   update();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
-#include "engine/input_words.h"
+#include "engine/game_input.h"
 #include "platform/joystick.h"
 #include "platform/ui.h"
 
@@ -13,10 +13,6 @@ namespace wl {
 namespace {
 
 constexpr float kStickDeadZone = 0.2f;
-
-bool isCloseHandler(const std::string& h) {
-  return h.find("close") != std::string::npos || h.find("Close") != std::string::npos;
-}
 
 }  // namespace
 
@@ -30,7 +26,7 @@ SceneObject* Controls::object(int id) const {
 bool Controls::press(int button) {
   SceneObject* o = object(button);
   std::string why;
-  return o && engine_.press(*o, why);
+  return o && engine_.input().press(*o, why);
 }
 
 void Controls::pointerDown(long id, Vec2 p, const DrawList& frame) {
@@ -52,7 +48,7 @@ void Controls::pointerDown(long id, Vec2 p, const DrawList& frame) {
                                   ? canvasTransform(*j->object().parent(), frame.canvasFromWorld).inverse()
                                   : Affine{};
       const Vec2 local = toParent.apply(p);
-      place(j->object(), {local.x, local.y, restPosition_.z});
+      engine_.input().place(j->object(), {local.x, local.y, restPosition_.z});
       dragOrigin_ = p;
       directionDrags_ = false;
       dragJoystick(*j, {0, 0});
@@ -102,27 +98,23 @@ void Controls::tap(Vec2 p, const DrawList& frame) {
   pointerUp(kTapPointer, p, frame);
 }
 
-void Controls::place(SceneObject& o, Vec3 p) {
-  if (engine_.inputHeard())
-    engine_.noteInput({"place", std::to_string(o.id()), o.path(), input::exact(p.x), input::exact(p.y), input::exact(p.z)});
-  o.setLocalPosition(p);
-}
-
 void Controls::dragJoystick(Joystick& j, Vec2 offset) {
   // The knob follows the finger within the radius; a small dead zone asks for no movement.
   const float r = std::max(j.radius, 1.f);
   const float len = length(offset);
   if (len > r) offset = offset * (r / len);
-  if (SceneObject* knob = j.object().findChild("knob")) place(*knob, {offset.x, offset.y, 0});
+  GameInput& input = engine_.input();
+  if (SceneObject* knob = j.object().findChild("knob")) input.place(*knob, {offset.x, offset.y, 0});
   Vec2 axis = offset * (1 / r);
   if (length(axis) < j.dead_zone) axis = {0, 0};
-  j.drag(axis.x, axis.y);
+  input.drag(j, axis.x, axis.y);
 }
 
 void Controls::releaseJoystick(Joystick& j) {
-  if (SceneObject* knob = j.object().findChild("knob")) place(*knob, {0, 0, 0});
-  if (restOwner_ == j.object().id()) place(j.object(), restPosition_);
-  j.release();
+  GameInput& input = engine_.input();
+  if (SceneObject* knob = j.object().findChild("knob")) input.place(*knob, {0, 0, 0});
+  if (restOwner_ == j.object().id()) input.place(j.object(), restPosition_);
+  input.release(j);
 }
 
 void Controls::setKeyDirection(Vec2 d) {
@@ -135,14 +127,14 @@ void Controls::setStick(Vec2 s) {
   if (!muted_) stick_ = length(s) < kStickDeadZone ? Vec2{} : s;
 }
 
-void Controls::beforeFrame() {
-  if (muted_) return;
+bool Controls::beforeFrame() {
+  if (muted_) return true;
   Joystick* j = engine_.joystick();
   if (!j) {
     directionDrags_ = false;
-    return;
+    return true;
   }
-  if (std::any_of(pointers_.begin(), pointers_.end(), [](auto& e) { return e.second.joystick; })) return;
+  if (std::any_of(pointers_.begin(), pointers_.end(), [](auto& e) { return e.second.joystick; })) return true;
   const Vec2 d = length(keys_) > 0 ? keys_ : stick_;
   if (length(d) > 0 && j->enabled) {
     directionDrags_ = true;
@@ -151,6 +143,7 @@ void Controls::beforeFrame() {
     directionDrags_ = false;
     releaseJoystick(*j);
   }
+  return true;
 }
 
 std::vector<int> Controls::reachable(const DrawList& frame) const {
@@ -192,16 +185,13 @@ int Controls::settingsButton() const {
   return 0;
 }
 
-void Controls::back(const DrawList& frame) {
-  if (muted_) return;
+bool Controls::back(const DrawList& frame) {
+  if (muted_) return false;
   const auto all = reachable(frame);
   for (auto it = all.rbegin(); it != all.rend(); ++it)
-    if (SceneObject* o = object(*it); o && isCloseHandler(o->get<Button>()->handler)) {
-      press(*it);
-      return;
-    }
+    if (SceneObject* o = object(*it); o && o->get<Button>()->closes_panel) return press(*it);
   const int settings = settingsButton();
-  if (settings && std::find(all.begin(), all.end(), settings) != all.end()) press(settings);
+  return settings && std::find(all.begin(), all.end(), settings) != all.end() && press(settings);
 }
 
 void Controls::focusLost(const DrawList& frame) {

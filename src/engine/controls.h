@@ -8,16 +8,19 @@
 //    joystick there; the knob follows within its radius; lifting stops the hero.
 //  - A direction (keys or a stick) drags the joystick while no finger does.
 //  - Confirm presses the focused control (by default the topmost one on screen); Back
-//    presses the topmost panel's close control, else the settings control.
+//    presses the topmost control that closes its panel, else the settings control, and says
+//    whether it pressed one (the phone's back key leaves the app when it did not).
+// What the controls do reaches the game through the engine's GameInput.
 #include <map>
 
 #include "engine/draw_list.h"
+#include "engine/frame_listener.h"
 
 namespace wl {
 
 class Joystick;
 
-class Controls {
+class Controls : public FrameListener {
 public:
   explicit Controls(Engine& engine) : engine_(engine) {}
 
@@ -33,14 +36,16 @@ public:
   void setStick(Vec2 s);
 
   void confirm(const DrawList& frame);
-  void back(const DrawList& frame);
+  /// Escape, a controller's B, a phone's back key: presses the topmost control on screen that
+  /// closes its panel (Button::closes_panel), else the settings control; whether it pressed one.
+  bool back(const DrawList& frame);
   /// Moves the keyboard focus to the next (+1) or previous (-1) control on screen.
   void moveFocus(int step, const DrawList& frame);
   /// The window lost the focus: a running battle pauses through its settings control.
   void focusLost(const DrawList& frame);
 
-  /// Call before every frame: hands the direction to the joystick.
-  void beforeFrame();
+  /// Before every frame: hands a held direction to the joystick.
+  bool beforeFrame() override;
   /// While muted the controls take no input (a replay plays its own).
   void mute(bool muted) { muted_ = muted; }
   ControlLook look() const { return {pressedLook_, keyboardFocus_ ? focus_ : 0}; }
@@ -58,8 +63,6 @@ private:
   int settingsButton() const;
   void dragJoystick(Joystick& j, Vec2 offsetPixels);
   void releaseJoystick(Joystick& j);
-  /// Moves a control's picture (the joystick where the finger went, its knob), as input.
-  void place(SceneObject& o, Vec3 p);
 
   Engine& engine_;
   bool muted_ = false;

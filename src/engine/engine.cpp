@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/fields.h"
+#include "engine/game_input.h"
 #include "engine/memory_preference_store.h"
 #include "engine/object_desc.h"
 #include "engine/object_record.h"
@@ -12,7 +13,6 @@
 #include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
 #include "platform/joystick.h"
-#include "platform/ui.h"
 
 namespace wl {
 
@@ -32,23 +32,24 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   physics_ = std::make_unique<PhysicsSystem>(assets_->project());
   tweens_ = std::make_unique<TweenRunner>();
   ads_ = std::move(config.ads);
+  input_ = std::make_unique<GameInput>(*this);
   random_.seed(config.seed);
   seed_ = config.seed;
   currentEngine = this;
   const ProjectSettings& p = assets_->project();
   if (!p.sound_switch.empty()) {
+    // Named once in project.json and checked when it loaded; found here once.
     const auto dot = p.sound_switch.rfind('.');
-    const int saved = p.sound_saved.empty() ? 1 : prefs_->getInt(p.sound_saved, 1);
-    setField(*registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1)), nullptr,
-             std::to_string(saved));
+    soundSwitch_ = registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1));
+    // The switch is on at 1 and off at 0; a stored value beyond counts as the nearer of the two.
+    const int saved = p.sound_saved.empty() ? 1 : std::clamp(prefs_->getInt(p.sound_saved, 1), 0, 1);
+    setField(*soundSwitch_, nullptr, std::to_string(saved));
   }
 }
 
 bool Engine::soundOn() const {
-  const std::string& sw = project().sound_switch;
-  if (sw.empty()) return true;
-  const auto dot = sw.rfind('.');
-  const Json v = dumpField(*registry_.find(sw.substr(0, dot))->staticField(sw.substr(dot + 1)), nullptr);
+  if (!soundSwitch_) return true;
+  const Json v = dumpField(*soundSwitch_, nullptr);
   return v.is_number() && v.get<double>() == 1;
 }
 
@@ -205,28 +206,6 @@ Joystick* Engine::joystick() const {
     if (find(find, *r)) break;
   joystickStructure_ = structure_;
   return joystick_;
-}
-
-bool Engine::press(SceneObject& o, std::string& why) {
-  auto* b = o.get<Button>();
-  if (!b) { why = "'" + o.path() + "' is not a button"; return false; }
-  if (sceneSwitchPending()) { why = "the scene is being left"; return false; }
-  if (o.destroyed() || !o.activeInHierarchy()) { why = "button '" + o.path() + "' is not active"; return false; }
-  if (!b->interactable) { why = "button '" + o.path() + "' is not interactable"; return false; }
-  if (!b->target || b->target->destroyed()) { why = "button '" + o.path() + "' has no target"; return false; }
-  for (auto& c : b->target->components()) {
-    const ClassInfo* cls = registry_.classOf(*c);
-    if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
-      Component* self = c.get();
-      int arg = b->arg;
-      if (inputHeard()) noteInput({"press", std::to_string(o.id()), o.path()});
-      playSound(project().tap_sound);
-      guard([op, self, arg] { op->call(*self, arg); });
-      return true;
-    }
-  }
-  why = "button '" + o.path() + "': no handler '" + b->handler + "'";
-  return false;
 }
 
 void Engine::runPendingStarts() {

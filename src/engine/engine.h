@@ -23,6 +23,8 @@ namespace wl {
 class PhysicsSystem;
 class TweenRunner;
 class Joystick;
+class GameInput;
+struct FieldInfo;
 
 /// Calls `f` on `root` and every object below it, parents before children.
 template <class F> void forEachInTree(SceneObject& root, F&& f) {
@@ -87,7 +89,8 @@ public:
   /// Where audio sources play, or nullptr (silent); not owned.
   AudioOutput* audio() const { return audio_; }
   void setAudio(AudioOutput* out) { audio_ = out; }
-  /// The project's sound switch is on (see ProjectSettings::sound_switch).
+  /// The project's sound switch is on (see ProjectSettings::sound_switch): the one test of
+  /// it, behind platform/audio.h's soundOn() for the game.
   bool soundOn() const;
   /// Plays a clip by name on the engine's own behalf (taps), when sound is on.
   void playSound(const std::string& clip);
@@ -112,18 +115,8 @@ public:
   std::vector<SceneObject*> objectsInOrder() const;
   /// The scene's joystick, or nullptr.
   Joystick* joystick() const;
-  /// Presses a button object as a tap would; false with a reason when it takes no tap.
-  bool press(SceneObject& button, std::string& why);
-
-  /// Input as it reaches the game: the joystick, control presses and the objects the controls
-  /// move, and what the program reports of its own (ad controls, script changes). A recording
-  /// of the run listens; `words` name the input, see recording.h.
-  using InputListener = std::function<void(const std::vector<std::string>& words)>;
-  void listenToInput(InputListener listener) { inputListener_ = std::move(listener); }
-  bool inputHeard() const { return static_cast<bool>(inputListener_); }
-  void noteInput(const std::vector<std::string>& words) {
-    if (inputListener_) inputListener_(words);
-  }
+  /// The one way input reaches the game, and where it is heard.
+  GameInput& input() { return *input_; }
 
 private:
   void adopt(SceneObject& root);
@@ -148,7 +141,9 @@ private:
   std::unique_ptr<PhysicsSystem> physics_;
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
+  std::unique_ptr<GameInput> input_;
   AudioOutput* audio_ = nullptr;
+  const FieldInfo* soundSwitch_ = nullptr;  // the project's sound switch, a static field
   std::mt19937 random_;
   std::uint32_t seed_ = 1;
 
@@ -171,7 +166,6 @@ private:
   std::uint64_t frame_ = 0, fixedSteps_ = 0;
   HookLists hooks_;
   std::uint64_t structure_ = 0;
-  InputListener inputListener_;
   mutable Joystick* joystick_ = nullptr;
   mutable std::uint64_t joystickStructure_ = ~0ull;
 };

@@ -39,7 +39,8 @@ void registerEngineClasses(Registry& r) {
       .field("handler", &Button::handler)
       .field("arg", &Button::arg)
       .field("interactable", &Button::interactable)
-      .field("size", &Button::size);
+      .field("size", &Button::size)
+      .field("closes_panel", &Button::closes_panel);
   r.add<AudioSource>()
       .field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)

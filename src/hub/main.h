@@ -21,12 +21,9 @@ public:
   }
   static void describe(ClassBinder<Main>& c);
 
-  /// Fills the saved fields from the preference store, with their defaults.
+  /// Fills the saved fields from the preference store (hub/saved_progress.h) and the hearts.
   static void loadProgress();
-  /// Writes a saved field's new value under its key: at once, or together with the other writes
-  /// of the player's action while a PreferenceTransaction is open.
-  static void save(const std::string& key, int value);
-  /// Plays a sound only while sound is on.
+  /// Plays a sound only while sound is on (soundOn()).
   static void playSound(AudioSource& source);
 
   // Settings (build-time identifiers of the two ad services).
@@ -41,7 +38,7 @@ public:
   static inline int first_game = 0;    ///< 1 once the tutorial has been shown
   static inline int total_role_exp = 0;
   static inline int total_gold = 0;    ///< cultivation points (修为) to spend
-  static inline int is_sound = 0;      ///< 1 sound on, 0 off; every sound call checks it
+  static inline int is_sound = 0;      ///< 1 sound on, 0 off: the project's sound switch, read by soundOn()
   static inline int hp_free_add = 0;   ///< hearts bought with videos so far, up to 5
   static inline bool is_boss_gk = false;
   static inline int role_hp = 0;       ///< the hero's hearts now, 0 to role_max_hp

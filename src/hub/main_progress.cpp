@@ -1,9 +1,6 @@
-// The saved-progress record: every key, its default, and the load of the hub's creation.
-#include <algorithm>
-#include <limits>
-
+// The hub's tables, its load of the saved progress and its registration.
 #include "hub/main.h"
-#include "platform/prefs.h"
+#include "hub/saved_progress.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -30,45 +27,13 @@ std::array<std::string, 8> Main::SKILL_LING{
 std::array<int, 8> Main::SKILL_MAX_LV{3, 1, 1, 1, 1, 1, 1, 99};
 std::array<int, 8> Main::OPEN_NEED{0, 100, 100, 200, 200, 300, 300, 500};
 
-void Main::save(const std::string& key, int value) { prefs().setInt(key, value); }
-
 void Main::playSound(AudioSource& source) {
-  if (is_sound == 1) source.play();
+  if (soundOn()) source.play();
 }
 
-namespace {
-constexpr int kMaxHearts = 9;
-constexpr int kMaxFreeHp = 5;
-}  // namespace
-
-// A stored value outside what the game's own controls can produce (an edited or damaged file) is
-// brought to the nearest meaningful one; every value a real game saves loads as it is.
 void Main::loadProgress() {
-  PreferenceStore& p = prefs();
-  auto read = [&p](const std::string& key, int fallback, int lo, int hi) {
-    return std::clamp(p.getInt(key, fallback), lo, hi);
-  };
-  constexpr int kAny = std::numeric_limits<int>::max();
-  game_gk_index = read("game_gk_index", 0, 0, kAny);
-  first_info = p.getInt("first_info", 0);
-  first_game = p.getInt("first_game", 0);
-  total_role_exp = p.getInt("total_role_exp", 0);
-  total_gold = read("total_gold", 0, 0, kAny);
-  is_sound = p.getInt("is_sound", 1);
-  hp_free_add = read("hp_free_add", 0, 0, kMaxFreeHp);
-  role_max_hp = read("role_max_hp", 1, 1, kMaxHearts);
+  loadSavedProgress(LoadedIn::Hub);
   role_hp = role_max_hp;
-  role_gong_atk = p.getInt("role_gong_atk", 2);
-  game_first_lose = p.getInt("game_first_lose", 0);
-  for (int i = 0; i < 7; ++i) item_is_open[i] = read("item_is_open" + std::to_string(i), 0, 0, 1);
-  for (int i = 0; i < 8; ++i) {
-    role_skill_lv[i] = read("role_skill_lv" + std::to_string(i), 0, 0, SKILL_MAX_LV[i]);
-    role_skill_unlock[i] = read("role_skill_unlock" + std::to_string(i), 0, 0, 1);
-  }
-  role_skill_unlock[0] = read("role_skill_wp_unlock0", 1, 0, 1);
-  for (int i = 0; i < 4; ++i) gk_open[i] = p.getInt("gk_open" + std::to_string(i), 0);
-  gk_open[0] = p.getInt("gk_open0", 1);
-  chaping_num = p.getInt("chaping_num", 0);
 }
 
 void Main::describe(ClassBinder<Main>& c) {

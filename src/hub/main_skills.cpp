@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "hub/main.h"
+#include "hub/saved_progress.h"
 #include "platform/prefs.h"
 #include "platform/saturating.h"
 
@@ -77,9 +78,9 @@ void Main::btnOpenSkill() {
     }
     const PreferenceTransaction purchase;
     total_gold -= kLearnCost;
-    save("total_gold", total_gold);
+    saveProgress("total_gold");
     role_skill_lv[s] += 1;
-    save("role_skill_lv" + std::to_string(s), role_skill_lv[s]);
+    saveProgress("role_skill_lv", s);
     if (s == 0) addMaxHp(1);
     message = SKILL_NAME[s] + " 领悟成功";
   } else {
@@ -89,9 +90,9 @@ void Main::btnOpenSkill() {
     }
     const PreferenceTransaction purchase;
     total_gold -= OPEN_NEED[s];
-    save("total_gold", total_gold);
+    saveProgress("total_gold");
     role_skill_unlock[s] = 1;
-    save("role_skill_unlock" + std::to_string(s), 1);
+    saveProgress("role_skill_unlock", s);
     message = SKILL_NAME[s] + " 打通成功";
   }
   makeTS(*other_layer, message);
@@ -113,13 +114,13 @@ void Main::refrushHp() {
 void Main::addMaxHp(int num) {
   role_max_hp = addSat(role_max_hp, num);
   role_hp = role_max_hp;
-  save("role_max_hp", role_max_hp);
+  saveProgress("role_max_hp");
   refrushHp();
 }
 
 void Main::addXiuWei(int num) {
   total_gold = addSat(total_gold, num);
-  save("total_gold", total_gold);
+  saveProgress("total_gold");
 }
 
 void Main::btnLvUp_close() {

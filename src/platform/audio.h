@@ -11,6 +11,10 @@ struct SoundRef {
   std::string name;
 };
 
+/// The project's sound switch is on (project.json's `sound_switch`): every sound the game or
+/// the engine plays asks this first.
+bool soundOn();
+
 class AudioSource : public Component {
 public:
   void play();

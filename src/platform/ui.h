@@ -43,6 +43,8 @@ public:
   int arg = 0;
   bool interactable = true;
   Vec2 size{};  ///< tap area in pixels
+  /// It closes its panel: Back (Escape, a controller's B, a phone's back key) presses it.
+  bool closes_panel = false;
 };
 template <> inline constexpr const char* className<Button> = "Button";
 

@@ -1,7 +1,6 @@
 #include "title/logo.h"
 
-#include "hub/main.h"
-#include "platform/prefs.h"
+#include "hub/saved_progress.h"
 #include "platform/registry.h"
 #include "platform/ui.h"
 
@@ -45,7 +44,7 @@ void Logo::describe(ClassBinder<Logo>& c) {
 void Logo::start() {
   menu_scale = 1;
   scale_state = 0;
-  cg_state = prefs().getInt("cg_state", 0);
+  loadSavedProgress(LoadedIn::Title);
   cg_index = 0;
   ui_cg->setActive(false);
 }
@@ -76,7 +75,7 @@ void Logo::btnStart() {
 void Logo::btnCG() {
   if (cg_index >= kLastPage) {
     cg_state = 1;
-    Main::save("cg_state", cg_state);
+    saveProgress("cg_state");
     loadScene("Main");
     return;
   }

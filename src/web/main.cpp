@@ -44,6 +44,7 @@ Game* game = nullptr;
 
 void end(int status) {
   emscripten_cancel_main_loop();
+  game->run.reset();  // a key or a hidden page no longer reaches the ended run
   if (game->session) {
     runGuarded([] {
       game->session->engine().setAudio(nullptr);
@@ -83,8 +84,17 @@ EMSCRIPTEN_KEEPALIVE void wulin_hold(int held) {
 /// The page is hidden: as when a desktop window loses its focus, a running battle stops under
 /// its settings panel; then the game holds still until the page is shown again.
 EMSCRIPTEN_KEEPALIVE void wulin_hide() {
-  if (game->run) game->session->runner().controls().focusLost(game->run->shown());
+  if (game->run) game->run->focusLost();
   wulin_hold(1);
+}
+
+/// The phone's back key, which the Android app hands to the page: what Escape does. Whether the
+/// game kept it: a control took it, or a battle is on, which a stray back press never leaves
+/// (its end panel has no close control). Otherwise (the title, the hub) the app leaves.
+EMSCRIPTEN_KEEPALIVE int wulin_back() {
+  if (!game->run) return 0;
+  const bool took = game->run->back();
+  return took || game->session->engine().sceneName() == "Game";
 }
 
 /// The state of the running game as JSON, as the headless runner's dump prints it.

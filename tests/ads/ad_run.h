@@ -16,11 +16,11 @@ namespace wl::test {
 
 class AdRun {
 public:
-  explicit AdRun(GameRun::Saved saved, const std::string& scene = "Game") : run(saved, scene), script_(run.engine(), out_) {
+  explicit AdRun(GameRun::Saved saved, const std::string& scene = "Game") : run(saved, scene), script_(run.pipeline(), out_) {
     ads::addAdScriptCommands(script_, run.ads());
   }
   AdRun(std::unique_ptr<PreferenceStore> store, const std::string& scene)
-      : run(std::move(store), scene), script_(run.engine(), out_) {
+      : run(std::move(store), scene), script_(run.pipeline(), out_) {
     ads::addAdScriptCommands(script_, run.ads());
   }
 

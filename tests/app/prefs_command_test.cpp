@@ -74,6 +74,31 @@ TEST_F(PrefsCommand, ListQuotesTheKeysAReaderCouldMisread) {
   EXPECT_EQ(prefs({"list"}).out, expected);
 }
 
+TEST_F(PrefsCommand, ListAndSetSayWhatTheGameMakesOfAKeyItDoesNotKeepOrAValueOutOfRange) {
+  const struct {
+    const char *key, *value, *note;  // note: "" when the game loads the value as it is
+  } cases[] = {
+      {"total_gold", "300", ""},
+      {"total_glod", "300", "total_glod is not a key of the game's saved progress; the game ignores it"},
+      {"is_sound", "7", "is_sound=7 lies outside 0 to 1; the game loads it as 1"},
+      {"role_max_hp", "0", "role_max_hp=0 lies outside 1 to 9; the game loads it as 1"},
+      {"role_skill_lv7", "100", "role_skill_lv7=100 lies outside 0 to 99; the game loads it as 99"},
+      {"role_skill_lv07", "1", "role_skill_lv07 is not a key of the game's saved progress"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    test::TempDir dir;
+    Outcome set = prefs({"set", c.key, c.value}, dir.path());
+    Outcome list = prefs({"list"}, dir.path());
+    EXPECT_EQ(set.exit, 0) << "stored all the same: support may need to";
+    EXPECT_EQ(list.out, std::string(c.key) + "=" + c.value + "\n") << "stdout stays KEY=VALUE lines";
+    for (const Outcome& run : {set, list}) {
+      if (*c.note) EXPECT_THAT(run.err, HasSubstr(c.note));
+      else EXPECT_EQ(run.err, "");
+    }
+  }
+}
+
 TEST_F(PrefsCommand, ListAndGetReadAFileThatCannotBeWritten) {
   ASSERT_EQ(prefs({"set", "coins", "12"}).exit, 0);
   fs::permissions(data_, fs::perms::owner_write, fs::perm_options::remove);

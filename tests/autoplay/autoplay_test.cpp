@@ -48,6 +48,14 @@ TEST_F(AutoplayRun, WinsLevelOneAndLeavingPaysSixtyAndAdvancesTheLevel) {
   EXPECT_EQ(prefs({"get", "game_gk_index"}).out, "1\n");
 }
 
+TEST_F(AutoplayRun, AStoredLevelAtTheTopOfTheIntRangeIsReportedAsTheBattleShowsIt) {
+  for (auto [key, value] : {std::pair{"game_gk_index", "2147483647"}, {"cg_state", "1"}})
+    ASSERT_EQ(prefs({"set", key, value}).exit, 0);
+  Outcome r = run({"--autoplay", "--battles", "1", "--frames", "120", "--seed", "1"});
+  ASSERT_EQ(r.exit, 0) << r.err;
+  EXPECT_THAT(r.err, HasSubstr("next level 2147483647,"));
+}
+
 TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
   ASSERT_EQ(prefs({"set", "game_gk_index", "9"}).exit, 0);
   ASSERT_EQ(prefs({"set", "first_game", "1"}).exit, 0);

@@ -48,6 +48,18 @@ TEST(Audio, TheSoundSwitchSilencesTheEnginesOwnSounds) {
   run.engine().setAudio(nullptr);
 }
 
+TEST(Audio, AStoredSwitchBeyondOffAndOnCountsAsTheNearerOfThem) {
+  for (auto [stored, taps] : {std::pair{7, 1}, {-3, 0}}) {
+    SCOPED_TRACE(stored);
+    GameRun run({{"is_sound", stored}}, "Title");
+    RecordingOutput out;
+    run.engine().setAudio(&out);
+    run.run("frames 2\nclick canvas/btn_menu\nframes 1");
+    EXPECT_EQ(out.count("sounds/tap.wav"), taps);
+    run.engine().setAudio(nullptr);
+  }
+}
+
 TEST(Audio, TheBattlesEffectsPlayBesideItsMusicAndTheSettingsSwitchStopsIt) {
   GameRun run({{"first_game", 1}});
   RecordingOutput out;
@@ -57,6 +69,22 @@ TEST(Audio, TheBattlesEffectsPlayBesideItsMusicAndTheSettingsSwitchStopsIt) {
   EXPECT_GE(out.count("sounds/shoot.wav"), 1) << "volleys are heard";
   run.run("click canvas/ui_layer/btn_set\nframes 1\nclick canvas/other_layer/set_layer/btn_sound\nframes 1");
   EXPECT_GE(out.stops, 1) << "sound off stops the music";
+  run.engine().setAudio(nullptr);
+}
+
+TEST(Audio, TheEngineAndTheGameHearOneSwitchOnOnlyAtOne) {
+  GameRun run({{"first_game", 1}});
+  RecordingOutput out;
+  run.engine().setAudio(&out);
+  run.frames(1);
+  run.run("set Main.is_sound 2\nseconds 4\nclick canvas/ui_layer/btn_set\nframes 1\nclick canvas/other_layer/set_layer/btn_close\nframes 1");
+  EXPECT_EQ(out.count("sounds/shoot.wav") + out.count("sounds/tap.wav"), 0) << "2 is not on, for volleys and taps alike";
+  run.run("set Main.is_sound 1\nseconds 4\nclick canvas/ui_layer/btn_set\nframes 1");
+  EXPECT_GE(out.count("sounds/shoot.wav"), 1);
+  EXPECT_EQ(out.count("sounds/tap.wav"), 1);
+  const long music = out.count("sounds/bgm_battle.ogg (loop)");
+  run.run("click canvas/other_layer/set_layer/btn_sound\nframes 1\nclick canvas/other_layer/set_layer/btn_sound\nframes 1");
+  EXPECT_EQ(out.count("sounds/bgm_battle.ogg (loop)"), music + 1) << "sound on again restarts the music";
   run.engine().setAudio(nullptr);
 }
 

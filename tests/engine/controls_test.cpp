@@ -116,6 +116,35 @@ TEST(Controls, ConfirmPressesThePanelsLastControlAndBackItsCloseControl) {
   EXPECT_EQ(run.engine().timeScale(), 1);
 }
 
+TEST(Controls, BackPressesTheControlThatSaysItClosesItsPanelWhateverItsHandlersName) {
+  GameRun run({{"first_game", 1}});
+  run.frames(2);
+  OnScreen screen(run);
+  screen.controls().back(screen.frame());  // the settings control
+  run.frames(1);
+  ASSERT_EQ(run.engine().timeScale(), 0);
+  const std::string panel = "canvas/other_layer/set_layer/";
+  run.run("set " + panel + "btn_close:Button.closes_panel false\nset " + panel + "btn_sound:Button.closes_panel true");
+  const std::string sound = run.object(panel + "btn_sound/txt").get<Text>()->text;
+  screen.controls().back(screen.frame());
+  run.frames(1);
+  EXPECT_EQ(run.engine().timeScale(), 0) << "btnClose no longer says it closes: the panel stays";
+  EXPECT_NE(run.object(panel + "btn_sound/txt").get<Text>()->text, sound) << "the control that says so was pressed";
+}
+
+TEST(Controls, BackSaysWhetherAControlTookIt) {
+  GameRun title({}, "Title");
+  title.frames(2);
+  OnScreen onTitle(title);
+  EXPECT_FALSE(onTitle.controls().back(onTitle.frame())) << "nothing on the title closes";
+  GameRun battle({{"first_game", 1}});
+  battle.frames(2);
+  OnScreen inBattle(battle);
+  EXPECT_TRUE(inBattle.controls().back(inBattle.frame())) << "the settings control";
+  battle.frames(1);
+  EXPECT_TRUE(inBattle.controls().back(inBattle.frame())) << "the settings panel's close control";
+}
+
 TEST(Controls, LosingTheFocusPausesARunningBattleOnly) {
   GameRun run({{"first_game", 1}});
   run.frames(2);

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/game_input.h"
 #include "support/error_lines.h"
 #include "support/probe.h"
 
@@ -120,20 +121,20 @@ TEST_F(LifecycleTest, TimeScaleZeroStopsFixedStepsButNotControls) {
   for (int i = 0; i < 30; ++i) engine.runFrame(kFrame);
   EXPECT_EQ(count("root:fixed"), 0);
   std::string why;
-  ASSERT_TRUE(engine.press(engine.roots()[0]->child("button"), why)) << why;
+  ASSERT_TRUE(engine.input().press(engine.roots()[0]->child("button"), why)) << why;
   EXPECT_EQ(count("root:poke:7"), 1);
 }
 
 TEST_F(LifecycleTest, ASceneSwitchRequestClosesTheOldScenesControls) {
   engine.requestScene("Probe");
   std::string why;
-  EXPECT_FALSE(engine.press(engine.roots()[0]->child("button"), why));
+  EXPECT_FALSE(engine.input().press(engine.roots()[0]->child("button"), why));
   EXPECT_EQ(count("root:poke:7"), 0);
   Probe::log.clear();
   engine.runFrame(kFrame);
   EXPECT_EQ(engine.fixedSteps(), 0u);
   EXPECT_EQ(count("root:awake"), 1);
-  EXPECT_TRUE(engine.press(engine.roots()[0]->child("button"), why)) << why;
+  EXPECT_TRUE(engine.input().press(engine.roots()[0]->child("button"), why)) << why;
 }
 
 TEST_F(LifecycleTest, AMissingLookUpStopsOnlyTheOperationThatAsked) {

@@ -7,6 +7,8 @@
 #include "battle/game.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
+#include "hub/hub_run.h"
+#include "platform/audio.h"
 #include "support/battle.h"
 
 namespace wl::test {
@@ -25,6 +27,38 @@ TEST(ValueEnds, StoredValuesAreLoadedWithinTheirRanges) {
   EXPECT_EQ(Main::role_skill_lv, (std::array<int, 8>{0, 0, 0, 0, 0, 0, 0, 99}));
   EXPECT_EQ(Main::role_skill_unlock, (std::array<int, 8>{1, 0, 0, 0, 1, 0, 0, 0}));
   EXPECT_EQ(Main::item_is_open, (std::array<int, 7>{1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(ValueEnds, StoredFlagsAndCountersNothingChangesAreLoadedWithinTheirRangesToo) {
+  GameRun run({{"is_sound", 7}, {"first_game", -3}, {"first_info", 9}, {"game_first_lose", INT_MIN}, {"gk_open0", -5},
+               {"gk_open2", 4}, {"role_gong_atk", -8}, {"chaping_num", INT_MIN}, {"total_role_exp", -1}},
+              "Main");
+  EXPECT_EQ(Main::is_sound, 1);
+  EXPECT_EQ(Main::first_game, 0);
+  EXPECT_EQ(Main::first_info, 1);
+  EXPECT_EQ(Main::game_first_lose, 0);
+  EXPECT_EQ(Main::gk_open, (std::array<int, 4>{0, 0, 1, 0}));
+  EXPECT_EQ(Main::role_gong_atk, 0);
+  EXPECT_EQ(Main::chaping_num, 0);
+  EXPECT_EQ(Main::total_role_exp, 0);
+}
+
+TEST(ValueEnds, AStoredFlagOutOfRangeActsAsTheNearerOfOffAndOn) {
+  {
+    HubRun hub({{"is_sound", 7}});
+    EXPECT_TRUE(hub.run.get<AudioSource>("audio/as_bg").isPlaying()) << "sound 7 is sound on";
+  }
+  {
+    GameRun battle({{"first_game", -3}});
+    battle.frames(2);
+    EXPECT_TRUE(battle.object("canvas/ui_teach").activeSelf()) << "-3 is a tutorial not yet shown";
+    EXPECT_EQ(battle.prefs().getInt("first_game", 0), 1);
+  }
+  {
+    GameRun title({{"cg_state", -3}}, "Title");
+    title.run("frames 1\nclick canvas/btn_menu");
+    EXPECT_TRUE(title.object("canvas/ui_cg").activeSelf()) << "-3 is a story not yet read";
+  }
 }
 
 TEST(ValueEnds, ValuesAGameReachesLoadAsTheyAre) {

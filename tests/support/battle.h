@@ -9,6 +9,7 @@
 #include "backends/headless/script.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "engine/engine.h"
+#include "engine/frame_pipeline.h"
 #include "engine/memory_preference_store.h"
 #include "game/game_classes.h"
 
@@ -25,12 +26,15 @@ public:
   /// A run on a store of the test's own, such as the file on disk.
   GameRun(std::unique_ptr<PreferenceStore> store, const std::string& scene, std::uint32_t seed = 1,
           const std::string& assets = WULIN_ASSETS)
-      : engine_(config(std::move(store), seed, assets, ads_), registerGameClasses), script_(engine_, out_) {
+      : engine_(config(std::move(store), seed, assets, ads_), registerGameClasses), pipeline_(engine_),
+        script_(pipeline_, out_) {
     beforeOpeningScene(scene);
     engine_.openScene(scene);
   }
 
   Engine& engine() { return engine_; }
+  /// The run's frames, its controls and the listeners of each frame.
+  FramePipeline& pipeline() { return pipeline_; }
   /// Runs script lines, as a script file would.
   void run(const std::string& lines) {
     std::istringstream in(lines);
@@ -77,6 +81,7 @@ private:
   std::ostringstream out_;
   ads::OfflineAds* ads_ = nullptr;  // owned by the engine
   Engine engine_;
+  FramePipeline pipeline_;
   ScriptRunner script_;
 };
 

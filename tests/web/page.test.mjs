@@ -7,7 +7,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  canvasPoint, dump, launch, object, openGame, startSite, tapCanvas, tapToStart, until, waitForLine,
+  canvasPoint, dump, launch, object, openGame, readStoryIntoHub, startControl, startSite, tapCanvas, tapToStart,
+  until, waitForLine,
 } from './support/browser.mjs';
 
 let site;
@@ -57,8 +58,6 @@ async function pictureStats(page) {
   }, png);
 }
 
-const kLastStoryPage = 11;
-const startControl = [360, 1000];  // the title's 开始游戏, in canvas pixels
 
 describe('the page in a phone browser', () => {
   test('loads, logs its ready line and shows the title', () => withBrowser(async (browser) => {
@@ -155,6 +154,21 @@ describe('the page in a phone browser', () => {
       assert.ok(d.objects.some((o) => o.path.endsWith('/set_layer')), 'the settings panel is up');
       assert.equal(d.time_scale, 0);
     }));
+
+  test('a back key the page hears closes the topmost panel, else opens the settings panel', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      const back = () => page.evaluate(() => Module._wulin_back());
+      const settings = (s) => s.objects.some((o) => o.path.endsWith('/set_layer'));
+      await until(page, (s) => s.time_scale === 0, 'the first battle\'s tutorial panel');
+      await back();
+      await until(page, (s) => s.time_scale === 1, 'the tutorial closed, the battle running');
+      await back();
+      await until(page, (s) => s.time_scale === 0 && settings(s), 'the settings panel');
+      await back();
+      await until(page, (s) => s.time_scale === 1 && !settings(s), 'the settings panel closed');
+    }));
 });
 
 describe('saved progress', () => {
@@ -162,16 +176,7 @@ describe('saved progress', () => {
     const dir = profile();
     await withBrowser(async (browser) => {
       const { page } = await openGame(browser, site.url);
-      await tapToStart(page);
-      await tapCanvas(page, ...startControl);
-      await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
-      for (let i = 0; i <= kLastStoryPage; ++i) {
-        await tapCanvas(page, 360, 640);
-        await until(page, (s) => s.scene === 'Main' || object(s, 'Logo').components.Logo.cg_index === i + 1,
-          `story page ${i + 2}`);
-      }
-      await until(page, (s) => s.scene === 'Main', 'the hub after the story');
-      await page.waitForFunction(() => Module.wulinStorage.lasting && !Module.wulinStorage.busy);
+      await readStoryIntoHub(page);
     }, dir);
     await withBrowser(async (browser) => {
       const { page } = await openGame(browser, site.url);

@@ -7,6 +7,8 @@
 
 #include "engine/dump.h"
 #include "engine/fields.h"
+#include "engine/game_input.h"
+#include "engine/input_words.h"
 #include "platform/joystick.h"
 
 namespace wl {
@@ -60,25 +62,27 @@ void splitMember(const ScriptCommand& c, const std::string& text, std::string& p
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine), out_(out), controls_(engine) {
+ScriptRunner::ScriptRunner(FramePipeline& pipeline, std::ostream& out)
+    : pipeline_(pipeline), engine_(pipeline.engine()), out_(out) {
   addCommand("frames", 1, 1, [this](const ScriptCommand& c) { runFrames(count(c, 1)); });
   addCommand("seconds", 1, 1, [this](const ScriptCommand& c) {
     const float t = number(c, 1);
     if (t < 0) c.fail("a time cannot be negative");
-    const double frames = std::round(static_cast<double>(t) / kFrameSeconds);
+    const double frames = std::round(static_cast<double>(t) / FramePipeline::kFrameSeconds);
     if (frames > std::numeric_limits<int>::max()) c.fail(c.words[1] + " seconds is out of range");
     runFrames(static_cast<long>(frames));
   });
   addCommand("dump", 0, 0, [this](const ScriptCommand&) { dump(); });
   addCommand("click", 1, 1, [this](const ScriptCommand& c) {
     std::string why;
-    if (!engine_.press(findObject(c, c.words[1], true), why))
+    if (!engine_.input().press(findObject(c, c.words[1], true), why))
       std::cerr << c.file << ":" << c.line << ": click ignored: " << why << '\n';
   });
   addCommand("tap", 2, 2, [this](const ScriptCommand& c) {
     const float x = number(c, 1), y = number(c, 2);
     if (x < 0 || y < 0 || x > kCanvasWidth || y > kCanvasHeight) c.fail("a tap lies on the 720 x 1280 screen");
-    controls_.tap({x, y}, buildDrawList(engine_, controls_.look()));
+    Controls& controls = pipeline_.controls();
+    controls.tap({x, y}, buildDrawList(engine_, controls.look()));
   });
   addCommand("stick", 2, 2, [this](const ScriptCommand& c) {
     const float x = number(c, 1), y = number(c, 2);
@@ -86,12 +90,12 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
     Joystick* j = engine_.joystick();
     if (!j) c.fail("the scene has no joystick");
     if (!j->enabled) std::cerr << c.file << ":" << c.line << ": stick ignored: the joystick is not active\n";
-    j->drag(x, y);
+    engine_.input().drag(*j, x, y);
   });
   addCommand("release", 0, 0, [this](const ScriptCommand& c) {
     Joystick* j = engine_.joystick();
     if (!j) c.fail("the scene has no joystick");
-    j->release();
+    engine_.input().release(*j);
   });
   addCommand("set", 2, 2, [this](const ScriptCommand& c) {
     std::string path, cls, field;
@@ -157,7 +161,10 @@ ScriptRunner::ScriptRunner(Engine& engine, std::ostream& out) : engine_(engine),
       c.fail(e.what());
     }
   });
+  for (const char* changes : {"set", "call", "spawn"}) commands_[changes].heard = true;
 }
+
+ScriptRunner::~ScriptRunner() { pipeline_.remove(*this); }
 
 void ScriptRunner::addCommand(const std::string& word, int minArgs, int maxArgs, Handler h) {
   commands_[word] = Entry{minArgs, maxArgs, std::move(h)};
@@ -204,21 +211,30 @@ std::vector<ScriptCommand> ScriptRunner::parse(std::istream& in, const std::stri
     std::istringstream words(text);
     for (std::string w; words >> w;) c.words.push_back(w);
     if (c.words.empty()) continue;
-    auto it = commands_.find(c.words[0]);
-    if (it == commands_.end()) c.fail("unknown command " + codec::quote(c.words[0]));
-    const int args = static_cast<int>(c.words.size()) - 1;
-    if (args < it->second.minArgs || args > it->second.maxArgs)
-      c.fail("'" + c.words[0] + "' takes " + std::to_string(it->second.minArgs) +
-             (it->second.maxArgs != it->second.minArgs ? " to " + std::to_string(it->second.maxArgs) : "") +
-             " argument(s)");
+    check(c);
     out.push_back(std::move(c));
   }
   return out;
 }
 
+void ScriptRunner::check(const ScriptCommand& c) const {
+  if (c.words.empty()) c.fail("an empty command");
+  auto it = commands_.find(c.words[0]);
+  if (it == commands_.end()) c.fail("unknown command " + codec::quote(c.words[0]));
+  const int args = static_cast<int>(c.words.size()) - 1;
+  if (args < it->second.minArgs || args > it->second.maxArgs)
+    c.fail("'" + c.words[0] + "' takes " + std::to_string(it->second.minArgs) +
+           (it->second.maxArgs != it->second.minArgs ? " to " + std::to_string(it->second.maxArgs) : "") +
+           " argument(s)");
+}
+
 void ScriptRunner::run(const ScriptCommand& c) {
-  commands_.at(c.words[0]).run(c);
-  if (afterCommand) afterCommand(c);
+  const Entry& e = commands_.at(c.words[0]);
+  e.run(c);
+  if (!e.heard) return;
+  std::vector<std::string> words{input::kScript};
+  words.insert(words.end(), c.words.begin(), c.words.end());
+  engine_.input().report(words);
 }
 
 void ScriptRunner::runFrames(long frames) {
@@ -226,30 +242,25 @@ void ScriptRunner::runFrames(long frames) {
     pending_ += frames;
     return;
   }
-  for (long i = 0; i < frames; ++i) runOneFrame();
-}
-
-void ScriptRunner::runOneFrame() {
-  controls_.beforeFrame();
-  if (beforeFrame) beforeFrame();
-  engine_.runFrame(kFrameSeconds);
-  if (afterFrame) afterFrame();
+  for (long i = 0; i < frames; ++i)
+    if (!pipeline_.runFrame()) return;
 }
 
 void ScriptRunner::start(std::vector<ScriptCommand> script) {
   script_ = std::move(script);
   cursor_ = 0;
   pending_ = 0;
+  if (!stepping_) pipeline_.add(ListenerOrder::kScript, *this);
   stepping_ = true;
 }
 
-bool ScriptRunner::step() {
+bool ScriptRunner::beforeFrame() {
+  if (!stepping_) return true;
   while (pending_ == 0) {
     if (cursor_ >= script_.size()) return false;
     run(script_[cursor_++]);
   }
   --pending_;
-  runOneFrame();
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The script: one command a line, '#' starts a comment (see parse). Drives a running engine
-// at 60 frames a second of simulated time and prints dumps on the given stream; the same
-// script drives the window, frame by frame.
+// at 60 frames a second of simulated time and prints dumps on the given stream. Started, it is
+// the frame pipeline's script source, so the same script drives the window, frame by frame.
 #include <functional>
 #include <istream>
 #include <map>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/controls.h"
 #include "engine/engine.h"
+#include "engine/frame_pipeline.h"
 
 namespace wl {
 
@@ -28,50 +28,48 @@ struct ScriptCommand {
   [[noreturn]] void fail(const std::string& why) const;
 };
 
-class ScriptRunner {
+class ScriptRunner : public FrameListener {
 public:
-  static constexpr float kFrameSeconds = 1.f / 60;
   using Handler = std::function<void(const ScriptCommand&)>;
 
-  ScriptRunner(Engine& engine, std::ostream& out);
+  /// Runs its frames, and its taps, through `pipeline`.
+  ScriptRunner(FramePipeline& pipeline, std::ostream& out);
+  ~ScriptRunner() override;
 
   /// Reads every command, checking the words of each; throws ScriptError. A comment starts at a
   /// '#' that opens the line or stands alone after a blank ("frames 3 # wait"), so "#12" is an id.
   std::vector<ScriptCommand> parse(std::istream& in, const std::string& file) const;
-  /// Runs a command to its end (its frames included).
+  /// Checks a command's word and word count as parse does; throws ScriptError.
+  void check(const ScriptCommand& c) const;
+  /// Runs a checked command to its end (its frames included). One that changes the game
+  /// directly is then heard by the game's input as ["script", WORD...], so a replay runs it again.
   void run(const ScriptCommand& c);
+  /// The checked command is one the game's input hears (set, call, spawn).
+  bool changesTheGame(const ScriptCommand& c) const { return commands_.at(c.words[0]).heard; }
   void runFrames(long frames);
   void dump();
 
-  /// Plays `script` one frame at a time through step(), for a caller that owns the loop.
+  /// Plays `script` as the pipeline's script source: before each frame it runs the commands up
+  /// to that frame; after the last command the run ends.
   void start(std::vector<ScriptCommand> script);
-  /// Runs the started script's commands up to its next frame and that frame; false once the
-  /// script has ended (no frame was run).
-  bool step();
-  /// The input the script's "tap" uses; a window feeds the player's input through it too.
-  Controls& controls() { return controls_; }
+  bool beforeFrame() override;
 
+  FramePipeline& pipeline() { return pipeline_; }
   /// Adds a command of the program's own (for example the autoplay's), with its word counts.
   void addCommand(const std::string& word, int minArgs, int maxArgs, Handler h);
-  /// Called before every frame, after the script's input for it is applied.
-  std::function<void()> beforeFrame;
-  /// Called after every frame.
-  std::function<void()> afterFrame;
-  /// Called after every command has run.
-  std::function<void(const ScriptCommand&)> afterCommand;
 
 private:
   SceneObject& findObject(const ScriptCommand& c, const std::string& path, bool preferTop) const;
   struct Entry {
     int minArgs, maxArgs;
     Handler run;
+    bool heard = false;  // it changes the game directly (set, call, spawn)
   };
-  void runOneFrame();
 
+  FramePipeline& pipeline_;
   Engine& engine_;
   std::ostream& out_;
   std::map<std::string, Entry> commands_;
-  Controls controls_;
   std::vector<ScriptCommand> script_;
   std::size_t cursor_ = 0;
   long pending_ = 0;      // frames the script asked for that have not run yet

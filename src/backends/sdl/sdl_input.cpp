@@ -36,6 +36,10 @@ float axis(SDL_GameController* pad, SDL_GameControllerAxis a) {
 
 }  // namespace
 
+bool pressBack(Controls& controls, const DrawList& shown, const Overlay& overlay) {
+  return (overlay.back && overlay.back()) || controls.back(shown);
+}
+
 void SdlWindow::key(const SDL_Event& event, Controls& controls, const DrawList& shown, const Overlay& overlay,
                     WindowEvents& out) {
   const SDL_KeyboardEvent& e = event.key;
@@ -52,7 +56,7 @@ void SdlWindow::key(const SDL_Event& event, Controls& controls, const DrawList& 
   else if (k == SDL_SCANCODE_RETURN || k == SDL_SCANCODE_KP_ENTER || k == SDL_SCANCODE_SPACE) {
     if (!(overlay.confirm && overlay.confirm())) controls.confirm(shown);
   } else if (k == SDL_SCANCODE_ESCAPE || k == SDL_SCANCODE_AC_BACK) {
-    if (!(overlay.back && overlay.back())) controls.back(shown);
+    pressBack(controls, shown, overlay);
   } else if (k == SDL_SCANCODE_TAB) {
     controls.moveFocus(e.keysym.mod & KMOD_SHIFT ? -1 : 1, shown);
   }
@@ -108,7 +112,7 @@ WindowEvents SdlWindow::poll(Controls& controls, const DrawList& shown, const Ov
         break;
       case SDL_CONTROLLERBUTTONDOWN:
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A && !(overlay.confirm && overlay.confirm())) controls.confirm(shown);
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B && !(overlay.back && overlay.back())) controls.back(shown);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) pressBack(controls, shown, overlay);
         break;
       default: break;
     }

@@ -38,6 +38,11 @@ struct Overlay {
   std::function<bool()> confirm, back;
 };
 
+/// What a back key does (Escape, a controller's B, a phone's back key): the overlay's, else the
+/// controls' back, which closes the topmost panel or else presses the settings control; whether
+/// anything took it.
+bool pressBack(Controls& controls, const DrawList& shown, const Overlay& overlay);
+
 struct WindowEvents {
   bool quit = false;
   bool screenshot = false;  ///< F12

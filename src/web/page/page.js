@@ -10,6 +10,7 @@
   const lastErrors = [];
   let started = false;  // the player has tapped "tap to start"
   let running = false;  // the game's frame loop exists
+  let silenced = false;  // the Android app lost the audio focus (a call)
 
   function show(id, on) { el(id).hidden = !on; }
 
@@ -111,7 +112,7 @@
     started = true;
     show('start', false);
     const audio = audioContext();
-    if (audio && audio.state !== 'running') audio.resume();
+    if (audio && audio.state !== 'running' && !silenced) audio.resume();
     el('canvas').focus();
     hold(false);
   }
@@ -167,9 +168,25 @@
       if (Module.wulinStorage) Module.wulinStorage.persist();
     } else if (started) {
       hold(false);
-      if (audio) audio.resume();
+      if (audio && !silenced) audio.resume();
     }
   });
+
+  // What the Android app (android/) asks of the page: its back key does what Escape does and
+  // learns whether the game kept it (else the app leaves); losing the audio focus silences
+  // the game until the focus comes back.
+  self.wulinApp = {
+    back: () => running && started && Module._wulin_back() === 1,
+    silence(on) {
+      silenced = on;
+      const audio = audioContext();
+      if (!audio) return;
+      // SDL lets a first touch of the canvas resume the sound: silenced, it stays silent.
+      audio.onstatechange = () => silenced && audio.state === 'running' && audio.suspend();
+      if (on) audio.suspend();
+      else if (started && !document.hidden) audio.resume();
+    },
+  };
   addEventListener('pagehide', () => Module.wulinStorage && Module.wulinStorage.persist());
   addEventListener('contextmenu', (e) => e.preventDefault());
   addEventListener('gesturestart', (e) => e.preventDefault());  // pinch zoom on iOS

@@ -22,10 +22,11 @@ export async function startSite() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
-/// A browser with its profile in `profileDir` (so that a second launch finds what the first saved).
-export function launch(profileDir) {
+/// A browser with its profile in `profileDir` (so that a second launch finds what the first
+/// saved), and chromium's `extraArgs`.
+export function launch(profileDir, extraArgs = []) {
   const args = ['--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-    '--disable-background-timer-throttling', '--disable-renderer-backgrounding'];
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding', ...extraArgs];
   // Chromium's sandbox cannot start as root (CI runs so); anyone else keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, userDataDir: profileDir, args,
@@ -105,4 +106,23 @@ export async function tapToStart(page) {
 export async function tapCanvas(page, x, y) {
   const p = await canvasPoint(page, x, y);
   await page.touchscreen.tap(p.x, p.y);
+}
+
+/// The title's 开始游戏, in canvas pixels.
+export const startControl = [360, 1000];
+const kLastStoryPage = 11;
+
+/// From "tap to start" on the title through every page of the story into the hub, until what
+/// that saved is in lasting storage.
+export async function readStoryIntoHub(page) {
+  await tapToStart(page);
+  await tapCanvas(page, ...startControl);
+  await until(page, (s) => object(s, 'canvas/ui_cg')?.active, 'the story panel');
+  for (let i = 0; i <= kLastStoryPage; ++i) {
+    await tapCanvas(page, 360, 640);
+    await until(page, (s) => s.scene === 'Main' || object(s, 'Logo').components.Logo.cg_index === i + 1,
+      `story page ${i + 2}`);
+  }
+  await until(page, (s) => s.scene === 'Main', 'the hub after the story');
+  await page.waitForFunction(() => Module.wulinStorage.lasting && !Module.wulinStorage.busy);
 }

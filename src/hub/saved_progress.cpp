@@ -1,0 +1,45 @@
+#include "hub/saved_progress.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/prefs.h"
+
+namespace wl {
+
+namespace {
+
+int& element(const SavedKey& row, int index) {
+  if (index < row.first || index >= row.first + row.count())
+    throw std::out_of_range("saved key " + std::string(row.name) + " has no element " + std::to_string(index));
+  return row.field[index - row.first];
+}
+
+}  // namespace
+
+int SavedSlot::inRange(int value) const { return std::clamp(value, row->lo(), row->hi(index)); }
+
+void saveProgress(SavedName key) { prefs().setInt(key.row().key(), key.row().field[0]); }
+
+void saveProgress(SavedArrayName key, int index) {
+  const int value = element(key.row(), index);
+  prefs().setInt(key.row().key(index), value);
+}
+
+std::string savedKey(SavedArrayName key, int index) {
+  element(key.row(), index);
+  return key.row().key(index);
+}
+
+// A stored value outside what the game's own controls can produce (an edited or damaged file) is
+// brought to the nearest meaningful one; every value a real game saves loads as it is.
+void loadSavedProgress(LoadedIn scene) {
+  const PreferenceStore& store = prefs();
+  for (const SavedKey& row : kSavedProgress) {
+    if (row.loadedIn != scene) continue;
+    for (int i = row.first; i < row.first + row.count(); ++i)
+      element(row, i) = SavedSlot{&row, i}.inRange(store.getInt(row.key(i), row.fallback));
+  }
+}
+
+}  // namespace wl
