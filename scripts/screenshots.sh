@@ -38,8 +38,6 @@ shot story "$(player story)" "frames 60
 click canvas/btn_menu
 frames 30
 click canvas/ui_cg
-frames 30
-click canvas/ui_cg
 frames 40"
 shot hub "$(player hub "${seasoned[@]}")" "frames 60
 click canvas/skill_layer/btn_skill3

@@ -30,7 +30,7 @@ void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_it
   }
   textOf(panel.child("img_gk1").child("txt")).text = std::to_string(addSat(g, 1));
   textOf(panel.child("img_gk2").child("txt")).text = std::to_string(addSat(g, 2));
-  textOf(panel.child("txt_end")).text = "获得修为: " + std::to_string(points);
+  textOf(panel.child("txt_end")).text = "获得修为：" + std::to_string(points);
   panel.child("img_end").need<Image>().sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
   SceneObject& item = panel.child("img_item");
   item.setActive(false);
@@ -89,7 +89,7 @@ void Game::btnEnd(int index) {
 void Game::getVideoXiuWei() {
   ui_end->child("btn_video").setActive(false);
   temp_get_exp = mulSat(10, Main::game_get_xiuwei);
-  textOf(ui_end->child("txt_end")).text = "获得修为: " + std::to_string(temp_get_exp);
+  textOf(ui_end->child("txt_end")).text = "获得修为：" + std::to_string(temp_get_exp);
 }
 
 void Game::btnRelive_video(int) {

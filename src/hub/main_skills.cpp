@@ -39,7 +39,7 @@ void Main::refrushSkill() {
 
   SceneObject& info = *info_layer;
   textOf(info.child("txt_lv")).text =
-      !opened(s) ? "(未打通)" : atMax(s) ? "满级" : std::to_string(role_skill_lv[s] + 1) + "级";
+      !opened(s) ? "（未打通）" : atMax(s) ? "满级" : std::to_string(role_skill_lv[s] + 1) + "级";
   textOf(info.child("txt_name")).text = SKILL_NAME[s];
   textOf(info.child("txt_info")).text = SKILL_INFO[s];
   SceneObject& info2 = info.child("txt_info2");

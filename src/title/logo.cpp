@@ -14,11 +14,11 @@ std::array<std::string, 12> Logo::CG_INFO{
     "咳咳！你该不会是个傻子吧？",
     "你！你是谁？",
     "我是谁不重要，不过你这神仙妹妹被人抓走了，你跟这里看个雕像发呆，岂不是个傻子？",
-    "什么！你说这个雕像的真人被抓走了！我要去救他，快告诉！",
-    "我亲眼看他被人抓到了姑苏山庄，你要……\t",
+    "什么！你说这个雕像的真人被抓走了！我要去救她，快告诉我！",
+    "我亲眼看她被人抓到了姑苏山庄，你要……\t",
     "先告辞一步，神仙妹妹，我来了！",
     "我还没说完……好吧，这个傻子也许真能帮上大忙！",
-    "就是这里！妹妹等我来救你！"};
+    "就是这里！妹妹，等我来救你！"};
 
 namespace {
 
@@ -38,7 +38,8 @@ void Logo::describe(ClassBinder<Logo>& c) {
       .global("cg_state", &cg_state)
       .op("btnStart", &Logo::btnStart)
       .op("refrushCG", &Logo::refrushCG)
-      .op("btnCG", &Logo::btnCG);
+      .op("btnCG", &Logo::btnCG)
+      .op("btnSkipCG", &Logo::btnSkipCG);
 }
 
 void Logo::start() {
@@ -74,13 +75,19 @@ void Logo::btnStart() {
 
 void Logo::btnCG() {
   if (cg_index >= kLastPage) {
-    cg_state = 1;
-    saveProgress("cg_state");
-    loadScene("Main");
+    endStory();
     return;
   }
   cg_index += 1;
   refrushCG();
+}
+
+void Logo::btnSkipCG() { endStory(); }
+
+void Logo::endStory() {
+  cg_state = 1;
+  saveProgress("cg_state");
+  loadScene("Main");
 }
 
 void Logo::refrushCG() {

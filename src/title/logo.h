@@ -1,6 +1,6 @@
 #pragma once
 // The title scene's controller: the pulsing start control and, on the first start only,
-// the twelve story pages before the hub.
+// the twelve story pages before the hub, which the player may skip.
 #include <array>
 #include <string>
 
@@ -28,6 +28,11 @@ public:
   void btnStart();
   void refrushCG();
   void btnCG();
+  /// The story panel's skip control: ends the story as its last page does.
+  void btnSkipCG();
+
+private:
+  void endStory();
 };
 template <> inline constexpr const char* className<Logo> = "Logo";
 

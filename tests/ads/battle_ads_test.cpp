@@ -32,7 +32,7 @@ TEST(AdsBattle, TheTenfoldPointsComeWithTheRewardedEventWhileTheMusicWaits) {
   EXPECT_EQ(game.temp_get_exp, 60) << "nothing before the reward";
   r.script("ads reward\nframes 1");
   EXPECT_EQ(game.temp_get_exp, 600);
-  EXPECT_EQ(r.run.get<Text>("canvas/ui_end/txt_end").text, "获得修为: 600");
+  EXPECT_EQ(r.run.get<Text>("canvas/ui_end/txt_end").text, "获得修为：600");
   EXPECT_FALSE(r.shownInScene("canvas/ui_end/btn_video"));
   EXPECT_FALSE(r.music()) << "the video is still up";
   const int loads = r.counts().rewardedLoads;

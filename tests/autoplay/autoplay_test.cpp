@@ -35,7 +35,7 @@ TEST_F(AutoplayRun, WinsLevelOneAndLeavingPaysSixtyAndAdvancesTheLevel) {
   ASSERT_EQ(r.exit, 0) << r.err;
   const auto d = r.dumps().at(0);
   EXPECT_EQ((*objectAt(d, "canvas/ui_end"))["active"], true);
-  EXPECT_EQ(textAt(d, "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(textAt(d, "canvas/ui_end/txt_end"), "获得修为：60");
   EXPECT_EQ((*objectAt(d, "canvas/ui_end/img_end"))["sprite"], "ui_end10");
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won"));
 
@@ -77,7 +77,7 @@ TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
   const auto end = r.dumps().at(1);
   EXPECT_EQ(textAt(end, "canvas/ui_talk/txt"), "一时大意，被你偷袭了而已。");
   EXPECT_EQ((*objectAt(end, "canvas/ui_end"))["active"], true);
-  EXPECT_EQ(textAt(end, "canvas/ui_end/txt_end"), "获得修为: 20");
+  EXPECT_EQ(textAt(end, "canvas/ui_end/txt_end"), "获得修为：20");
   EXPECT_EQ((*objectAt(end, "canvas/ui_end/img_end"))["sprite"], "ui_end10");
 }
 
@@ -172,7 +172,7 @@ TEST_F(AutoplayRun, AMissingTemplateStopsOnlyTheOperationThatNeedsItAndTheBattle
   ASSERT_EQ(r.exit, 0) << r.err;
   EXPECT_EQ(missing.seen(), 30) << "one line for each death's effect";
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won")) << "every kill still counts";
-  EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为：60");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ TEST(EndOfBattle, ADefeatOnLevelOneShowsThePointsAndKeepsTheLevel) {
   Main::game_get_xiuwei = 12;
   Game::share()->dealEnd(false);
   EXPECT_EQ(run.engine().timeScale(), 0.f);
-  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为: 12");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为：12");
   EXPECT_EQ(run.get<Image>("canvas/ui_end/img_end").sprite.name, "ui_end11");
   EXPECT_FALSE(shown(run, "canvas/ui_end/img_gk0"));
   EXPECT_FALSE(shown(run, "canvas/ui_end/img_a0"));
@@ -38,11 +38,11 @@ TEST(EndOfBattle, AVictoryDoublesThePointsAndTheVideoBonusMakesThemTenfold) {
   run.steps(1);
   Main::game_get_xiuwei = 30;
   Game::share()->dealEnd(true);
-  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为: 60");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为：60");
   EXPECT_EQ(run.get<Image>("canvas/ui_end/img_end").sprite.name, "ui_end10");
   EXPECT_FALSE(shown(run, "canvas/ui_end/btn_relive")) << "no second life after a victory";
   Game::share()->getVideoXiuWei();
-  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为: 600");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_end"), "获得修为：600");
   EXPECT_FALSE(shown(run, "canvas/ui_end/btn_video"));
   run.run("click canvas/ui_end/btn_ok");
   EXPECT_EQ(run.prefs().getInt("total_gold", -1), 600);

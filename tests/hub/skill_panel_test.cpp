@@ -48,11 +48,11 @@ TEST(HubSkills, ThePanelShowsEachSkillState) {
     std::optional<std::string> line2;
     std::optional<Offer> button;
   } cases[] = {
-      {"closed", {}, 3, "(未打通)", "打通后：六脉箭束增加1", Offer{"btn_open", "200"}},
+      {"closed", {}, 3, "（未打通）", "打通后：六脉箭束增加1", Offer{"btn_open", "200"}},
       {"opened", {{"role_skill_unlock3", 1}}, 3, "1级", "领悟后：提升整体六脉箭暴击能力", Offer{"btn_ling", "500"}},
       {"learned to the top", {{"role_skill_unlock3", 1}, {"role_skill_lv3", 1}}, 3, "满级",
        "领悟后：提升整体六脉箭暴击能力", std::nullopt},
-      {"closed, no arrow line", {}, 7, "(未打通)", std::nullopt, Offer{"btn_open", "500"}},
+      {"closed, no arrow line", {}, 7, "（未打通）", std::nullopt, Offer{"btn_open", "500"}},
       {"one level below the top", {{"role_skill_unlock7", 1}, {"role_skill_lv7", 98}}, 7, "99级", std::nullopt,
        Offer{"btn_ling", "500"}},
       {"stored level past the top", {{"role_skill_lv0", 7}}, 0, "满级", std::nullopt, std::nullopt},
@@ -93,7 +93,7 @@ TEST(HubSkills, OpeningNeedsTheWholePriceAndAnEqualBalanceIsEnough) {
   poor.buy();
   EXPECT_EQ(poor.notices(), (std::vector<Notice>{{"ts_layer2", "修为不足"}}));
   EXPECT_EQ(poor.run.prefs().all(), (std::vector<std::pair<std::string, int>>{{"total_gold", 199}}));
-  EXPECT_EQ(poor.text(kInfo + "txt_lv"), "(未打通)");
+  EXPECT_EQ(poor.text(kInfo + "txt_lv"), "（未打通）");
 
   HubRun exact({{"total_gold", 200}});
   exact.select(3);

@@ -1,9 +1,11 @@
 // The title scene: the start control's pulse, the twelve story pages on the first start,
-// the saved story flag, and the straight way to the hub afterwards.
+// the skip control, the saved story flag, and the straight way to the hub afterwards.
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "engine/controls.h"
+#include "engine/draw_list.h"
 #include "platform/ui.h"
 #include "support/battle.h"
 #include "title/logo.h"
@@ -62,7 +64,55 @@ TEST(Title, TheFirstStartTellsTwelvePagesThenSavesTheFlagAndOpensTheHub) {
   EXPECT_EQ(run.engine().sceneName(), "Main");
   EXPECT_EQ(run.prefs().getInt("cg_state", 0), 1);
   EXPECT_EQ(Logo::CG_INFO[0], "终于从家里逃出来，不用怕父王再逼我练武了！\t");
-  EXPECT_EQ(Logo::CG_INFO[11], "就是这里！妹妹等我来救你！");
+  EXPECT_EQ(Logo::CG_INFO[11], "就是这里！妹妹，等我来救你！");
+}
+
+TEST(Title, SkippingEndsTheStoryAsItsLastPageDoesFromAnyPage) {
+  for (int page : {0, 6, 11}) {
+    SCOPED_TRACE(page);
+    Logo::cg_state = 0;
+    GameRun run({}, "Title");
+    run.run("frames 1\nclick canvas/btn_menu");
+    for (int p = 0; p < page; ++p) run.run("click canvas/ui_cg");
+    ASSERT_EQ(run.get<Logo>("Logo").cg_index, page);
+    ASSERT_TRUE(shown(run, "canvas/ui_cg/btn_skip"));
+    run.run("click canvas/ui_cg/btn_skip\nframes 1");
+    EXPECT_EQ(run.engine().sceneName(), "Main");
+    EXPECT_EQ(run.prefs().getInt("cg_state", 0), 1);
+    EXPECT_EQ(Logo::cg_state, 1);
+  }
+}
+
+TEST(Title, OnTheStoryPanelATapOnSkipSkipsWhileOtherTapsAndConfirmTurnThePage) {
+  GameRun run({}, "Title");
+  run.run("frames 1\nclick canvas/btn_menu\nframes 1");
+  Controls controls(run.engine());
+  auto frame = [&] { return buildDrawList(run.engine(), controls.look()); };
+  auto centre = [&](const char* path) { return canvasTransform(run.object(path), frame().canvasFromWorld).apply({0, 0}); };
+  const Logo& logo = run.get<Logo>("Logo");
+  controls.confirm(frame());  // the keyboard's default control turns the page; it never skips
+  run.frames(1);
+  EXPECT_EQ(logo.cg_index, 1);
+  for (const char* path : {"canvas/ui_cg/img_bg", "canvas/ui_cg/img_txt_bg", "canvas/ui_cg/img_head0"}) {
+    const int before = logo.cg_index;
+    controls.tap(centre(path), frame());
+    run.frames(1);
+    EXPECT_EQ(logo.cg_index, before + 1) << path;
+  }
+  controls.tap(centre("canvas/ui_cg/btn_skip"), frame());
+  run.frames(1);
+  EXPECT_EQ(run.engine().sceneName(), "Main");
+  EXPECT_EQ(run.prefs().getInt("cg_state", 0), 1);
+}
+
+TEST(Title, EscapeOrTheBackKeyOnTheStorySkipsIt) {
+  GameRun run({}, "Title");
+  run.run("frames 1\nclick canvas/btn_menu\nclick canvas/ui_cg\nframes 1");
+  Controls controls(run.engine());
+  EXPECT_TRUE(controls.back(buildDrawList(run.engine(), controls.look())));
+  run.frames(1);
+  EXPECT_EQ(run.engine().sceneName(), "Main");
+  EXPECT_EQ(run.prefs().getInt("cg_state", 0), 1);
 }
 
 TEST(Title, AStoryLeftHalfwayStartsAgainFromTheFirstPage) {

@@ -17,12 +17,17 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import sprites_characters  # noqa: E402
-import sprites_scenes  # noqa: E402
+import sprites_arena  # noqa: E402
+import sprites_hub  # noqa: E402
+import sprites_portraits  # noqa: E402
+import sprites_story  # noqa: E402
+import sprites_title  # noqa: E402
 import sprites_ui  # noqa: E402
 import sprites_world  # noqa: E402
 import icon  # noqa: E402
 
-MODULES = [sprites_ui, sprites_world, sprites_scenes, sprites_characters]
+MODULES = [sprites_ui, sprites_world, sprites_title, sprites_story, sprites_hub, sprites_arena, sprites_portraits,
+           sprites_characters]
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256, 512]
 # Sprites lose nothing visible in a 256-colour palette without dithering and shrink to a
 # third; pngquant gives up (and the plain PNG stays) where it would show. Big painted pictures

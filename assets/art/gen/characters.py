@@ -7,7 +7,7 @@ a large head, short legs, so a figure a hundred screen pixels tall still reads.
 """
 import math
 
-from ink import HAIR, INK, SKIN, SKIN_SHADE, f, path_smooth
+from ink import HAIR, INK, SKIN, SKIN_SHADE, f
 
 # Each fighter: colours, head and weapon kinds, build (torso width factor), the rig's scale
 # in its template (outline widths are set so every fighter shows about 2 screen pixels).

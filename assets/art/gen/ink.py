@@ -1,4 +1,5 @@
-"""Shared pieces of the ink-wash look: the palette, SVG filters and small shape helpers.
+"""Shared pieces of the game's look (ink line and colour on rice paper): the palette, SVG
+filters and small shape helpers.
 
 Every sprite generator returns a whole SVG document built with `doc()`. Filters are
 written once here so that paper, brush edges, washes and glows look the same everywhere.
@@ -19,7 +20,6 @@ GOLD = "#d9a93f"
 GOLD_PALE = "#f6e2a0"
 JADE = "#3fae8c"
 JADE_PALE = "#a8ead2"
-LACQUER = "#231c1f"
 
 HERO_ROBE = "#f3efe4"
 HERO_INDIGO = "#2c3f86"

@@ -4,9 +4,8 @@ scenes draw on them reads; accents are seal red, gold and jade."""
 import math
 
 from glyphs import text_path
-from ink import (GOLD, GOLD_PALE, INK, JADE, JADE_PALE, LACQUER, PAPER, SEAL, SEAL_BRIGHT, doc, f,
-                 f_blur, f_brush, f_emboss, f_glow, f_grain, f_wash, linear, path_smooth, radial, ring_points,
-                 stroke_shape)
+from ink import (GOLD, GOLD_PALE, INK, JADE, JADE_PALE, PAPER, SEAL, SEAL_BRIGHT, doc, f, f_brush, f_emboss,
+                 f_glow, f_grain, f_wash, linear, path_smooth, radial, ring_points, stroke_shape)
 
 
 def ragged_rect(x, y, w, h, seed=1, jag=0.025):
@@ -81,6 +80,7 @@ SCHEMES = {
     "red": ("#c4392a", "#7c1a14", GOLD, PAPER),
     "jade": ("#2f9a78", "#14503f", GOLD_PALE, PAPER),
     "indigo": ("#3d56a8", "#1b2757", GOLD, PAPER),
+    "ink": ("#3a3236", "#151012", GOLD, PAPER),
 }
 
 
@@ -128,6 +128,17 @@ def start_button(w, h, pressed=False):
                  f'C{f(h*0.06)} {f(h*0.06)} {f(h*0.06)} {f(-h*0.08)} {f(-h*0.04)} {f(-h*0.06)}"/>'
                  f'<path d="M{f(h*0.05)} {f(h*0.22)} C{f(-h*0.12)} {f(h*0.3)} {f(-h*0.22)} {f(h*0.18)} {f(-h*0.14)} {f(h*0.14)}"/></g>')
     return doc(w, h, body, defs)
+
+
+def skip_button(w, h, pressed=False):
+    """The story's skip control: a small ink plaque, quieter than the red ones, with two
+    brushed chevrons on its right where the scene's label leaves room."""
+    inner = plaque(w, h, "ink", pressed, seed=5)
+    dy = h * 0.05 if pressed else 0
+    chevrons = "".join(f'<path d="M{f(x)} {f(h*0.36 + dy)} L{f(x + h*0.12)} {f(h*0.47 + dy)} L{f(x)} {f(h*0.58 + dy)}" '
+                       f'fill="none" stroke="{GOLD_PALE}" stroke-width="{f(h*0.06)}" stroke-linecap="round" stroke-linejoin="round"/>'
+                       for x in (w * 0.72, w * 0.72 + h * 0.14))
+    return inner.replace("</svg>", chevrons + "</svg>")
 
 
 def round_button(w, h, icon_fn, pressed=False, face=("#3a3236", "#151012"), rim=GOLD):
@@ -475,6 +486,8 @@ SPRITES = {
     "btn_open_down": lambda w, h: plaque(w, h, "jade", True, label="打通", seed=6),
     "btn_ling": lambda w, h: plaque(w, h, "indigo", label="领悟", seed=9),
     "btn_ling_down": lambda w, h: plaque(w, h, "indigo", True, label="领悟", seed=9),
+    "ui_skip": lambda w, h: skip_button(w, h),
+    "ui_skip_down": lambda w, h: skip_button(w, h, True),
     "ui_start": lambda w, h: start_button(w, h),
     "ui_start_down": lambda w, h: start_button(w, h, True),
     "ui_set": lambda w, h: round_button(w, h, icon_settings),

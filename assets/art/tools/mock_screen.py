@@ -12,7 +12,6 @@ import argparse
 import json
 import math
 import os
-import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -100,8 +99,10 @@ def stage_fight(screen, assets):
     """A fight in full swing: who stands where, facing whom, doing what."""
     sk = lambda n: load(os.path.join(assets, "skeletons", n + ".json"))
     PPU = camera["ppu"]
-    ax, ay = world_to_screen(0, -2.5)
-    screen.image("arena", ax, ay, 12 * PPU, 15 * PPU)
+    backdrop = next(o for o in load(os.path.join(assets, "scenes", "Game.json"))["objects"] if o["name"] == "backdrop")
+    image = next(c for c in backdrop["components"] if c["type"] == "Image")
+    bw, bh = image["size"]
+    screen.image(image["sprite"], *world_to_screen(*backdrop["position"][:2]), bw / 100 * PPU, bh / 100 * PPU)
     items = [("item0", -2.6, 0.6), ("item3", 2.9, -4.6), ("item6", -1.2, -5.4)]
     for name, x, y in items:
         screen.image(name, *world_to_screen(x, y), 0.8 * PPU, 0.8 * PPU)

@@ -215,7 +215,10 @@ TEST(WindowMedia, MissingAndBrokenFilesAreNamedOnceAndTheGameGoesOn) {
   // The placeholders show, and the pixel font still writes the names on them.
   const auto pixels = game.window().canvasPixels();
   EXPECT_GT(drawnShare(pixels), 0.3);
-  EXPECT_TRUE(inkAround(pixels, {40, 14}, {40, 14}, {255, 255, 255, 255})) << "the background's label in its corner";
+  // The backdrop reaches past the screen's edges; the logo's box shows its corner.
+  const Vec2 logo = game.centreOf("canvas/img_logo");
+  const Vec2 corner{logo.x - 280 + 40, logo.y - 130 + 14};
+  EXPECT_TRUE(inkAround(pixels, corner, {40, 14}, {255, 255, 255, 255})) << "the broken logo's label in its corner";
 }
 
 TEST(WindowBinary, WritesItsScreenshotAndATapOfTheScriptReachesTheControl) {
