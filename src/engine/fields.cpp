@@ -58,16 +58,12 @@ void load(const ValueType& t, void* v, const Json& j, LoadContext& c) {
       t.setComponent(v, found);
       return;
     }
-    case Kind::List:
-    case Kind::Array: {
+    case Kind::Array:
       if (!j.is_array()) throw std::invalid_argument("expected an array");
-      if (t.kind == Kind::Array && j.size() != t.size(v))
-        throw std::invalid_argument("expected " + std::to_string(t.size(v)) + " elements, found " +
-                                    std::to_string(j.size()));
-      if (t.kind == Kind::List) t.resize(v, j.size());
-      for (std::size_t i = 0; i < j.size(); ++i) load(*t.element, t.at(v, i), j[i], c);
+      if (j.size() != t.size)
+        throw std::invalid_argument("expected " + std::to_string(t.size) + " elements, found " + std::to_string(j.size()));
+      for (std::size_t i = 0; i < t.size; ++i) load(*t.element, t.at(v, i), j[i], c);
       return;
-    }
   }
 }
 
@@ -85,12 +81,11 @@ Json dump(const ValueType& t, const void* v) {
       const Component* c = t.component(v);
       return pathOf(c ? &c->object() : nullptr);
     }
-    case Kind::List:
     case Kind::Array: {
       Json out = Json::array();
       // Element access takes the value as changeable; reading through it changes nothing.
-      void* list = const_cast<void*>(v);
-      for (std::size_t i = 0, n = t.size(v); i < n; ++i) out.push_back(dump(*t.element, t.at(list, i)));
+      void* array = const_cast<void*>(v);
+      for (std::size_t i = 0; i < t.size; ++i) out.push_back(dump(*t.element, t.at(array, i)));
       return out;
     }
   }
@@ -108,7 +103,6 @@ void set(const ValueType& t, void* v, const std::string& text) {
     case Kind::Sound: throw std::invalid_argument("a sound cannot be set");
     case Kind::Object:
     case Kind::Component: throw std::invalid_argument("a reference cannot be set");
-    case Kind::List:
     case Kind::Array: throw std::invalid_argument("an array cannot be set");
   }
 }
@@ -117,10 +111,9 @@ void relink(const ValueType& t, void* v, const Relink& to) {
   switch (t.kind) {
     case Kind::Object: t.setObject(v, to.object(t.object(v))); return;
     case Kind::Component: t.setComponent(v, to.component(t.component(v))); return;
-    case Kind::List:
     case Kind::Array:
       if (t.element->refers)
-        for (std::size_t i = 0, n = t.size(v); i < n; ++i) relink(*t.element, t.at(v, i), to);
+        for (std::size_t i = 0; i < t.size; ++i) relink(*t.element, t.at(v, i), to);
       return;
     default: return;
   }

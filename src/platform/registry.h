@@ -19,10 +19,10 @@
 
 namespace wl {
 
-/// What a field holds, as the engine treats it. Lists and arrays hold elements of one type;
-/// references point at an object or a component of the same file.
+/// What a field holds, as the engine treats it. Arrays hold a fixed number of elements of one
+/// type; references point at an object or a component of the same file.
 struct ValueType {
-  enum class Kind { Int, Float, Bool, Text, Pair, Sprite, Sound, Object, Component, List, Array };
+  enum class Kind { Int, Float, Bool, Text, Pair, Sprite, Sound, Object, Component, Array };
   Kind kind;
   // Object references: the object the value names, and naming another.
   SceneObject* (*object)(const void* value) = nullptr;
@@ -32,11 +32,10 @@ struct ValueType {
   Component* (*component)(const void* value) = nullptr;
   void (*setComponent)(void* value, Component* to) = nullptr;
   Component* (*find)(const SceneObject& on) = nullptr;
-  // Lists and arrays: the elements' type, their count, the element at an index; lists resize.
+  // Arrays: the elements' type, their count, the element at an index.
   const ValueType* element = nullptr;
-  std::size_t (*size)(const void* value) = nullptr;
+  std::size_t size = 0;
   void* (*at)(void* value, std::size_t index) = nullptr;
-  void (*resize)(void* value, std::size_t count) = nullptr;
   /// The value is, or holds, references: a clone's copy is pointed at the clone's own objects.
   bool refers = false;
 };
@@ -78,20 +77,11 @@ template <class T, class P> struct ComponentValue {
 template <class T> struct Value<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> : ComponentValue<T, T*> {};
 template <class T> struct Value<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> : ComponentValue<T, Ref<T>> {};
 
-template <class E> struct Value<std::vector<E>> {
-  static constexpr ValueType type{
-      .kind = ValueType::Kind::List,
-      .element = &Value<E>::type,
-      .size = [](const void* v) { return static_cast<const std::vector<E>*>(v)->size(); },
-      .at = [](void* v, std::size_t i) -> void* { return &(*static_cast<std::vector<E>*>(v))[i]; },
-      .resize = [](void* v, std::size_t n) { static_cast<std::vector<E>*>(v)->resize(n); },
-      .refers = Value<E>::type.refers};
-};
 template <class E, std::size_t N> struct Value<std::array<E, N>> {
   static constexpr ValueType type{
       .kind = ValueType::Kind::Array,
       .element = &Value<E>::type,
-      .size = [](const void*) { return N; },
+      .size = N,
       .at = [](void* v, std::size_t i) -> void* { return &(*static_cast<std::array<E, N>*>(v))[i]; },
       .refers = Value<E>::type.refers};
 };
