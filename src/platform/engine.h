@@ -157,7 +157,7 @@ private:
   friend class SceneObject;
   SceneObject* object_ = nullptr;
   bool started_ = false;
-  unsigned hooks_ = kAllHooks;  ///< a component made outside the registry gets every call
+  unsigned hooks_ = kAllHooks;  ///< the hooks its class overrides, set when it is attached
 };
 
 inline void SceneObject::attach(Component& c, SceneObject& to, unsigned hooks) {

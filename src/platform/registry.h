@@ -51,6 +51,7 @@ template <> struct Value<Vec2> { static constexpr ValueType type{ValueType::Kind
 template <> struct Value<Sprite> { static constexpr ValueType type{ValueType::Kind::Sprite}; };
 template <> struct Value<SoundRef> { static constexpr ValueType type{ValueType::Kind::Sound}; };
 
+/// What a reference field holds, a pointer or a Ref, as a pointer.
 template <class T> T* pointee(T* p) { return p; }
 template <class T> T* pointee(const Ref<T>& r) { return r.ptr(); }
 
