@@ -27,7 +27,10 @@ constexpr const char* kEnemyShot = "BulletEnemy";
 constexpr const char* kEnemyTag = "enemy";
 
 /// A static field of the hub's controller, keyed as the dump keys it.
-std::string hubGlobal(const char* field) { return std::string(kHub) + "." + field; }
+std::string hubGlobal(const char* field) {
+  std::string key = kHub;
+  return key.append(".").append(field);
+}
 
 // The player's tuning, all in one place.
 constexpr float kDanger = 1.4f;      // closer than this, step away
@@ -60,7 +63,7 @@ Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects
     const auto* box = o->get<BoxCollider2D>();
     if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, className<RigidBody2D>, "body_type") != "static")
       continue;
-    const Vec3 p = o->position();
+    const Vec3 p = positionOf(*o);
     const Vec2 scale = o->worldScale();
     const float cx = p.x + box->offset.x * scale.x, cy = p.y + box->offset.y * scale.y;
     const float hw = box->size.x * std::abs(scale.x) / 2, hh = box->size.y * std::abs(scale.y) / 2;
@@ -131,7 +134,7 @@ Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
   SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer");
   const std::vector<SceneObject*> field = sprites ? scene_.children(*sprites) : std::vector<SceneObject*>{};
   for (SceneObject* child : field) {
-    const Vec3 p = child->position();
+    const Vec3 p = positionOf(*child);
     const Vec2 to{p.x - hero.x, p.y - hero.y};
     if (child->tag() == kEnemyTag) {
       const Json hp = scene_.field(*child, kEnemy, "enemy_hp");
@@ -190,14 +193,14 @@ Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
   float pickupDistance = 1e9f;
   if (SceneObject* map = scene_.referenced(game, kBattle, "map_layer"))
     for (SceneObject* child : scene_.children(*map)) {
-      const Vec3 p = child->position();
+      const Vec3 p = positionOf(*child);
       if (const float d = length({p.x - hero.x, p.y - hero.y}); d < pickupDistance) {
         pickupDistance = d;
         pickup = child;
       }
     }
   if (pickup && nearest > 2 * kSafe && pickupDistance > 0.1f) {
-    const Vec3 p = pickup->position();
+    const Vec3 p = positionOf(*pickup);
     return {p.x - hero.x, p.y - hero.y};
   }
   // Nothing in reach: close in until the nearest enemy is, since idle enemies wait unseen.
@@ -307,11 +310,11 @@ void Autoplay::watchProgress(SceneObject& game) {
   if (SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites))
       if (child->tag() == kEnemyTag) {
-        const Vec3 p = child->position();
+        const Vec3 p = positionOf(*child);
         why << " (" << p.x << ", " << p.y << ")";
       }
   if (SceneObject* hero = scene_.referenced(game, kBattle, "sp_role")) {
-    const Vec3 p = hero->position();
+    const Vec3 p = positionOf(*hero);
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
@@ -344,7 +347,7 @@ void Autoplay::playBattle(SceneObject& game) {
   Joystick* stick = engine_.joystick();
   SceneObject* hero = scene_.referenced(game, kBattle, "sp_role");
   if (!stick || !hero || !stuck_.empty()) return;
-  const Vec2 want = steer(game, hero->position());
+  const Vec2 want = steer(game, positionOf(*hero));
   const float size = length(want);
   if (size < 1e-3f) {
     if (stick->dragged()) engine_.input().release(*stick);

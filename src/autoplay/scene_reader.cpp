@@ -7,7 +7,11 @@
 
 namespace wl {
 
-bool visible(const SceneObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
+bool visible(const SceneObject* o) {
+  if (!o) return false;
+  const ObjectRecord& r = ObjectRecord::of(*o);
+  return !r.destroyed() && r.activeInHierarchy();
+}
 
 namespace {
 

@@ -67,31 +67,6 @@ void load(const ValueType& t, void* v, const Json& j, LoadContext& c) {
   }
 }
 
-Json dump(const ValueType& t, const void* v) {
-  switch (t.kind) {
-    case Kind::Int: return as<int>(v);
-    case Kind::Float: return as<float>(v);
-    case Kind::Bool: return as<bool>(v);
-    case Kind::Text: return as<std::string>(v);
-    case Kind::Pair: return Json::array({as<Vec2>(v).x, as<Vec2>(v).y});
-    case Kind::Sprite: return as<Sprite>(v).name.empty() ? Json() : Json(as<Sprite>(v).name);
-    case Kind::Sound: return as<SoundRef>(v).name;
-    case Kind::Object: return pathOf(t.object(v));
-    case Kind::Component: {
-      const Component* c = t.component(v);
-      return pathOf(c ? &c->object() : nullptr);
-    }
-    case Kind::Array: {
-      Json out = Json::array();
-      // Element access takes the value as changeable; reading through it changes nothing.
-      void* array = const_cast<void*>(v);
-      for (std::size_t i = 0; i < t.size; ++i) out.push_back(dump(*t.element, t.at(array, i)));
-      return out;
-    }
-  }
-  return Json();
-}
-
 void set(const ValueType& t, void* v, const std::string& text) {
   switch (t.kind) {
     case Kind::Int: as<int>(v) = codec::parseInt(text); return;
@@ -121,12 +96,33 @@ void relink(const ValueType& t, void* v, const Relink& to) {
 
 }  // namespace
 
+Json dumpValue(const ValueType& t, const void* v) {
+  switch (t.kind) {
+    case Kind::Int: return as<int>(v);
+    case Kind::Float: return as<float>(v);
+    case Kind::Bool: return as<bool>(v);
+    case Kind::Text: return as<std::string>(v);
+    case Kind::Pair: return Json::array({as<Vec2>(v).x, as<Vec2>(v).y});
+    case Kind::Sprite: return as<Sprite>(v).name.empty() ? Json() : Json(as<Sprite>(v).name);
+    case Kind::Sound: return as<SoundRef>(v).name;
+    case Kind::Object: return pathOf(t.object(v));
+    case Kind::Component: {
+      const Component* c = t.component(v);
+      return pathOf(c ? &c->object() : nullptr);
+    }
+    case Kind::Array: {
+      Json out = Json::array();
+      // Element access takes the value as changeable; reading through it changes nothing.
+      void* array = const_cast<void*>(v);
+      for (std::size_t i = 0; i < t.size; ++i) out.push_back(dumpValue(*t.element, t.at(array, i)));
+      return out;
+    }
+  }
+  return Json();
+}
+
 void loadField(const FieldInfo& f, Component* owner, const Json& value, LoadContext& ctx) {
   load(*f.type, f.in(owner), value, ctx);
-}
-Json dumpField(const FieldInfo& f, const Component* owner) {
-  // Locating the value takes the owner as changeable; dumping it changes nothing.
-  return dump(*f.type, f.in(const_cast<Component*>(owner)));
 }
 void setField(const FieldInfo& f, Component* owner, const std::string& text) { set(*f.type, f.in(owner), text); }
 void relinkField(const FieldInfo& f, Component* owner, const Relink& to) { relink(*f.type, f.in(owner), to); }

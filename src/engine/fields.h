@@ -29,9 +29,16 @@ public:
   virtual Component* component(Component* inPrototype) const = 0;
 };
 
+/// A value of this type as the dump shows it.
+Json dumpValue(const ValueType& t, const void* value);
+
 // `owner` is a component of the field's class; nullptr for a static field.
 void loadField(const FieldInfo& f, Component* owner, const Json& value, LoadContext& ctx);
-Json dumpField(const FieldInfo& f, const Component* owner);
+/// Inline: the autoplay reads fields every frame. Locating the value takes the owner as
+/// changeable; dumping it changes nothing.
+inline Json dumpField(const FieldInfo& f, const Component* owner) {
+  return dumpValue(*f.type, f.in(const_cast<Component*>(owner)));
+}
 /// From a script's text; throws std::invalid_argument when the text does not fit.
 void setField(const FieldInfo& f, Component* owner, const std::string& text);
 /// Points the field's references at the clone's copies; only fields whose type refers.

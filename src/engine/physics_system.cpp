@@ -249,7 +249,7 @@ void PhysicsSystem::deliver() {
   auto send = [&](Collider2D* self, Collider2D* other, physics::TriggerPhase phase) {
     SceneObject& me = self->object();
     SceneObject& them = other->object();
-    if (me.destroyed() || them.destroyed() || !me.activeInHierarchy()) return;
+    if (!live(me) || them.destroyed()) return;
     const Component::Hook hook = phase == physics::TriggerPhase::Enter ? Component::kTriggerEnter
                                  : phase == physics::TriggerPhase::Stay ? Component::kTriggerStay
                                                                         : Component::kTriggerExit;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -163,6 +164,19 @@ void SceneObject::setPosition(Vec3 world) {
   setLocalPosition({p.scale.x != 0 ? x / p.scale.x : 0, p.scale.y != 0 ? y / p.scale.y : 0, world.z - p.position.z});
 }
 
-std::string SceneObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string SceneObject::path() const {
+  // Written once into a string of the right size, from the end: the dump and the autoplay ask
+  // for many paths every frame.
+  std::size_t length = 0;
+  for (const SceneObject* o = this; o; o = o->parent_) length += o->name_.size() + 1;
+  std::string out(length - 1, '/');
+  std::size_t end = out.size();
+  for (const SceneObject* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    std::copy(o->name_.begin(), o->name_.end(), out.begin() + static_cast<std::ptrdiff_t>(end));
+    if (end > 0) --end;  // past the '/' before it
+  }
+  return out;
+}
 
 }  // namespace wl
