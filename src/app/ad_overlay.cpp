@@ -45,29 +45,34 @@ bool inside(const Control& c, Vec2 p) {
   return std::fabs(p.x - c.x) <= kControlWidth / 2 && std::fabs(p.y - c.y) <= kControlHeight / 2;
 }
 
+/// Canvas pixels from the top of the 1280 frame in the middle of a taller canvas to its own top.
+float frameTop(const Screen& s) { return (s.height - kCanvasHeight) / 2; }
+
 }  // namespace
 
 void drawAd(const AdScreen& s, DrawList& f) {
   const auto kind = s.kind();
   if (!kind) return;
-  box(f, rect(360, 640, 720, 1280), {10, 10, 14, 235});
-  box(f, rect(360, 600, 600, 420), {44, 48, 60, 255});
-  text(f, "广告", 360, 460, 48, {255, 214, 120, 255});
+  const float top = frameTop(f.screen);
+  box(f, rect(360, f.screen.height / 2, 720, f.screen.height), {10, 10, 14, 235});
+  box(f, rect(360, top + 600, 600, 420), {44, 48, 60, 255});
+  text(f, "广告", 360, top + 460, 48, {255, 214, 120, 255});
   text(f, *kind == AdScreen::Kind::Interstitial ? "插屏广告" : *kind == AdScreen::Kind::RewardedVideo ? "激励视频" : "视频广告",
-       360, 540, 30, {235, 235, 235, 255});
+       360, top + 540, 30, {235, 235, 235, 255});
   const float left = s.dump().value("countdown", 0.f);
-  text(f, s.watched() ? "已看完" : "剩余 " + std::to_string(static_cast<int>(std::ceil(left))) + " 秒", 360, 610, 30,
+  text(f, s.watched() ? "已看完" : "剩余 " + std::to_string(static_cast<int>(std::ceil(left))) + " 秒", 360, top + 610, 30,
        {200, 200, 200, 255});
   for (const Control& c : controlsOf(s)) {
-    box(f, rect(c.x, c.y, kControlWidth, kControlHeight), {196, 150, 60, 255});
-    text(f, c.label, c.x, c.y, 32, {255, 255, 255, 255});
+    box(f, rect(c.x, top + c.y, kControlWidth, kControlHeight), {196, 150, 60, 255});
+    text(f, c.label, c.x, top + c.y, 32, {255, 255, 255, 255});
   }
 }
 
 Overlay adControls(AdScreen& s) {
   Overlay o;
-  o.tap = [&s](Vec2 p) {
+  o.tap = [&s](Vec2 p, const Screen& screen) {
     if (!s.busy()) return false;
+    p.y -= frameTop(screen);
     std::string why;
     for (const Control& c : controlsOf(s))
       if (inside(c, p)) {

@@ -32,7 +32,7 @@ bool WindowRun::back() { return pressBack(session_.pipeline().controls(), shown_
 void WindowRun::focusLost() { session_.pipeline().controls().focusLost(shown_); }
 
 DrawList WindowRun::draw() {
-  DrawList frame = buildDrawList(session_.engine(), session_.pipeline().controls().look());
+  DrawList frame = buildDrawList(session_.engine(), session_.pipeline().controls().look(), window_.screen());
   ads::drawAd(session_.ads().screen(), frame);
   return frame;
 }

@@ -28,9 +28,10 @@ public:
   }
   static void describe(ClassBinder<Game>& c);
 
-  // Static tables, by pickup kind and by dialogue index.
+  // Static tables, by pickup kind, by dialogue index and by boss kind.
   static std::array<std::string, 7> ITEM_NAME, ITEM_INFO;
   static std::array<std::string, 6> TALK_INFO_start, TALK_INFO_end;
+  static std::array<std::string, 4> BOSS_NAME;  ///< on the boss's bar: who he is in the dialogues
 
   // Per-battle static state (reset at creation where it carries per-battle meaning).
   static inline int game_enemy_num = 0;        ///< live enemies on the sprite layer, recounted every fixed step
@@ -63,6 +64,7 @@ public:
 
   bool is_win = false;
   float role_be_hit_time = 0;  ///< seconds the hit flash has been shown (hidden at 0.1)
+  float battle_time = 0;       ///< seconds the battle has run, stopped time left out (the end panel shows it)
   int boss_index = 0;          ///< boss kind of this level, 0-3: its template and portrait
   int video_index = 0;  ///< what the next rewarded video grants: 0 points, 1 second life, 10 nothing
   bool video_success1 = false;

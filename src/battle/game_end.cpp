@@ -16,9 +16,17 @@ constexpr std::array<int, 7> kItemUnlockLevel{3, 6, 9, 12, 15, 18, 21};
 
 Text& textOf(SceneObject& o) { return o.need<Text>(); }
 
+/// Whole seconds as minutes and seconds: "1:05".
+std::string minutesAndSeconds(float seconds) {
+  const int whole = static_cast<int>(std::clamp(seconds, 0.f, 359999.f));
+  const int s = whole % 60;
+  return std::to_string(whole / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
 /// Fills the end panel of level index `g`: the level badges, the points, the outcome, the
-/// pickup `next_item` still to unlock (none past 6) and the second-life control.
-void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_item) {
+/// pickup `next_item` still to unlock (none past 6), the second-life control, and the
+/// battle's kills and time.
+void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_item, int kills, float seconds) {
   SceneObject& previous = panel.child("img_gk0");
   SceneObject& link = panel.child("img_a0");
   previous.setActive(false);
@@ -43,6 +51,8 @@ void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_it
   }
   // A second life after a victory would pay the victory twice: offer it only after a defeat.
   panel.child("btn_relive").setActive(!t_win);
+  textOf(panel.child("txt_kill")).text = "击杀 " + std::to_string(kills);
+  textOf(panel.child("txt_time")).text = "用时 " + minutesAndSeconds(seconds);
 }
 }  // namespace
 
@@ -63,7 +73,7 @@ void Game::dealEnd(bool t_win) {
     saveProgress("item_is_open", g / 3);
   }
   showInser();
-  showEndPanel(*ui_end, g, t_win, temp_get_exp, next_item);
+  showEndPanel(*ui_end, g, t_win, temp_get_exp, next_item, game_kill_num, battle_time);
 }
 
 void Game::btnEnd(int index) {

@@ -20,6 +20,7 @@ void advancePower(bool& state, float& time, float dt) {
 
 void Game::fixedUpdate() {
   const float dt = fixedDeltaTime();
+  battle_time += dt;
   txt_alive->text = std::to_string(game_need_kill - game_kill_num) + " / " + std::to_string(game_need_kill);
   if (img_be_hit->activeSelf()) {
     role_be_hit_time += dt;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/game.h"
+#include "battle/skill_effects.h"
 #include "enemies/enemy.h"
 #include "hero/role.h"
 #include "hub/main.h"
@@ -34,6 +35,9 @@ std::array<std::string, 6> Game::TALK_INFO_end{
     "主人，我风某人不能追随你了！",
     "我居然会败在这个无名小卒手里！",
     "待我调息一下。"};
+// The guard 包 and his sworn brother 风 name each other; 风 serves the master of the 姑苏山庄;
+// the last is the stranger of the cave, who never gives a name.
+std::array<std::string, 4> Game::BOSS_NAME{"包大哥", "风护法", "姑苏庄主", "神秘人"};
 
 namespace {
 // Boss kind by dialogue index (level / 10 - 1); every level from 60 on uses the last.
@@ -51,7 +55,7 @@ void Game::awake() {
   level_baoji = 0;
   level_second_kill = 0;
   temp_add_enemy = 5;
-  game_role_atk = addSat(mulSat(10, Main::role_skill_lv[7]), 10);
+  game_role_atk = skill_effect::arrowDamage(Main::role_skill_lv[7]);
   sp_role->setActive(false);
   ui_layer->setActive(false);
   ui_talk->setActive(false);
@@ -96,22 +100,21 @@ void Game::start() {
 }
 
 void Game::initRole() {
-  level_shoot_speed = 0.5f;
+  using namespace skill_effect;
+  level_shoot_speed = kVolleyGap;
   level_bomb = 0;
-  level_shoot_dis = 5;
+  level_shoot_dis = kReach;
   level_baoji = 0;
   level_second_kill = 0;
   role_can_shoot = true;
-  role_shoot_num = 1;
-  for (int i = 1; i <= 6; ++i)
-    if (Main::role_skill_unlock[i] == 1) ++role_shoot_num;
+  role_shoot_num = arrowsPerVolley();
   logDebug("role_shoot_num = " + std::to_string(role_shoot_num));
   auto learned = [](int skill) { return Main::role_skill_lv[skill] >= 1; };
-  if (learned(1)) level_shoot_dis = 50;
-  if (learned(2)) level_second_kill = 30;
-  if (learned(3)) level_baoji = 50;
+  if (learned(1)) level_shoot_dis = kReachLearned;
+  if (learned(2)) level_second_kill = kOutrightKillLearned;
+  if (learned(3)) level_baoji = kCriticalLearned;
   if (learned(4)) level_bomb = 1;
-  if (learned(6)) level_shoot_speed = 0.25f;
+  if (learned(6)) level_shoot_speed = kVolleyGapLearned;
   sp_role->setPosition({0, -1.8f, -1});
   Role& role = sp_role->need<Role>();
   role.initRole();
@@ -141,6 +144,8 @@ void Game::initGameLevel() {
     dealTalk_start(talk);
   }
   txt_alive->text = std::to_string(subSat(game_need_kill, game_kill_num)) + " / " + std::to_string(game_need_kill);
+  // Last: a bar without its name must not hold up the level.
+  if (Main::is_boss_gk) ui_boss_hp->child("txt_name").need<Text>().text = BOSS_NAME[boss_index];
 }
 
 void Game::btnTeach_close() {

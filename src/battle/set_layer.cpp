@@ -1,22 +1,23 @@
 #include "battle/set_layer.h"
 
-#include "battle/game.h"
-#include "hub/main.h"
+#include "hub/player_sound.h"
 #include "platform/registry.h"
 
 namespace wl {
 
 void SetLayer::describe(ClassBinder<SetLayer>& c) {
-  c.field("txt_sound", &SetLayer::txt_sound)
+  c.field("txt_music", &SetLayer::txt_music)
+      .field("txt_effects", &SetLayer::txt_effects)
       .field("resume_scale", &SetLayer::resume_scale)
       .op("btnClose", &SetLayer::btnClose)
-      .op("btnSound", &SetLayer::btnSound);
+      .op("btnMusic", &SetLayer::btnMusic)
+      .op("btnEffects", &SetLayer::btnEffects);
 }
 
 void SetLayer::awake() {
   resume_scale = timeScale();
   setTimeScale(0);
-  showSound();
+  showSwitches();
 }
 
 void SetLayer::btnClose() {
@@ -24,15 +25,19 @@ void SetLayer::btnClose() {
   destroy(object());
 }
 
-void SetLayer::btnSound() {
-  Main::is_sound = Main::is_sound == 1 ? 0 : 1;
-  if (Game* game = Game::share()) {
-    if (soundOn()) Main::playSound(*game->as_bg);
-    else game->as_bg->stop();
-  }
-  showSound();
+void SetLayer::btnMusic() {
+  PlayerSound::switchMusic();
+  showSwitches();
 }
 
-void SetLayer::showSound() { txt_sound->text = soundOn() ? "音效：开" : "音效：关"; }
+void SetLayer::btnEffects() {
+  PlayerSound::switchEffects();
+  showSwitches();
+}
+
+void SetLayer::showSwitches() {
+  txt_music->text = PlayerSound::musicLabel();
+  txt_effects->text = PlayerSound::effectsLabel();
+}
 
 }  // namespace wl

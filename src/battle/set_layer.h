@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel of the battle: it holds the battle still while open, switches the
-// sound on or off for this run, and closing it goes on where the battle was.
+// player's music and effects on or off (kept for every later screen and run), and closing it
+// goes on where the battle was.
 #include "platform/engine.h"
 #include "platform/ui.h"
 
@@ -11,12 +12,13 @@ public:
   static void describe(ClassBinder<SetLayer>& c);
   void awake() override;
   void btnClose();
-  void btnSound();
+  void btnMusic();
+  void btnEffects();
 
-  Ref<Text> txt_sound;
+  Ref<Text> txt_music, txt_effects;
 
 private:
-  void showSound();
+  void showSwitches();
   float resume_scale = 1;  // the time scale when the panel opened (0 under a dialogue)
 };
 template <> inline constexpr const char* className<SetLayer> = "SetLayer";

@@ -3,6 +3,8 @@
 // runs, a machine without sound), in which case they only change the sources' state.
 #include <string>
 
+#include "platform/audio.h"
+
 namespace wl {
 
 class AudioOutput {
@@ -14,6 +16,10 @@ public:
   virtual void play(const void* source, const std::string& file, bool loop, float volume) = 0;
   /// Stops what `source` started, if it still plays.
   virtual void stop(const void* source) = 0;
+  /// The player's switches, from now on: music that is off goes on unheard (so that it is
+  /// where it would be when switched on again); effects that are off do not start, and those
+  /// sounding fade out.
+  virtual void hear(Hearing hearing) = 0;
 };
 
 }  // namespace wl

@@ -28,6 +28,12 @@ void AudioSource::start() {
   if (play_on_start && soundOn()) play();
 }
 
+void playEffect(const std::string& clip) {
+  if (Engine& e = Engine::current(); e.assets().hasSound(clip)) e.playSound(clip);
+}
+
+void setHearing(Hearing hearing) { Engine::current().setHearing(hearing); }
+
 void Joystick::drag(float x, float y) {
   if (!enabled) return;
   is_dragged = true;

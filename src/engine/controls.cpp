@@ -36,18 +36,14 @@ void Controls::pointerDown(long id, Vec2 p, const DrawList& frame) {
   ptr.button = frame.buttonAt(p, &blocked);
   Joystick* j = engine_.joystick();
   if (!ptr.button && !blocked && j && j->enabled && j->object().activeInHierarchy()) {
-    // Only the lower part of the screen places the joystick; the joystick's canvas y is up
-    // from the centre.
-    const float canvasY = kCanvasHeight / 2 - p.y;
+    // Only the lower part of the screen places the joystick: below touch_top in the space
+    // its position is given in (where it moves with its anchor).
+    const Vec2 local = canvasFromParent(j->object(), frame).inverse().apply(p);
     const bool taken = std::any_of(pointers_.begin(), pointers_.end(), [](auto& e) { return e.second.joystick; });
-    if (canvasY < j->touch_top && !taken) {
+    if (local.y < j->touch_top && !taken) {
       ptr.joystick = true;
       if (restOwner_ != j->object().id()) restPosition_ = j->object().localPosition();
       restOwner_ = j->object().id();
-      const Affine toParent = j->object().parent()
-                                  ? canvasTransform(*j->object().parent(), frame.canvasFromWorld).inverse()
-                                  : Affine{};
-      const Vec2 local = toParent.apply(p);
       engine_.input().place(j->object(), {local.x, local.y, restPosition_.z});
       dragOrigin_ = p;
       directionDrags_ = false;

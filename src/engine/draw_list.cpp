@@ -2,46 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/camera_view.h"
 #include "engine/engine.h"
 #include "platform/animation.h"
-#include "platform/camera.h"
 #include "platform/ui.h"
 
 namespace wl {
 
 namespace {
 
-// In the world, 100 pixels of a picture or a text make one unit before the object's scale.
-constexpr float kPixelsPerUnit = 100;
-
-const Affine kCanvasFromUi = Affine::translate(kCanvasWidth / 2, kCanvasHeight / 2) * Affine::scale(1, -1);
-
-Affine localTransform(const SceneObject& o) {
-  const Vec3 p = o.localPosition(), s = o.localScale();
-  return Affine::trs(p.x, p.y, o.rotation(), s.x, s.y);
-}
-
 Rgba colorOf(const std::string& text) { return parseColor(text).value_or(Rgba{}); }
-
-Affine cameraTransform(Engine& engine) {
-  for (auto& root : engine.roots()) {
-    CameraRig* rig = nullptr;
-    forEachInTree(*root, [&](SceneObject& o) {
-      if (!rig && !o.destroyed()) rig = o.get<CameraRig>();
-    });
-    if (!rig) continue;
-    Vec2 centre{};
-    if (rig->follow && !rig->follow->destroyed()) {
-      const Vec3 p = rig->follow->position();
-      centre = {std::clamp(p.x, rig->min.x, rig->max.x), std::clamp(p.y, rig->min.y, rig->max.y)};
-    } else {
-      centre = {(rig->min.x + rig->max.x) / 2, (rig->min.y + rig->max.y) / 2};
-    }
-    const float ppu = kCanvasHeight / rig->view_height;
-    return kCanvasFromUi * Affine::scale(ppu, ppu) * Affine::translate(-centre.x, -centre.y);
-  }
-  return kCanvasFromUi * Affine::scale(kPixelsPerUnit, kPixelsPerUnit);
-}
 
 class Builder {
 public:
@@ -52,10 +22,10 @@ public:
     if (o.destroyed() || !o.activeSelf()) return;
     if (!ui && o.get<Canvas>()) {
       ui = true;
-      walkChildren(o, kCanvasFromUi, 0, ui, button);
+      walkChildren(o, canvasFromUi(out_.screen), 0, ui, button);
       return;
     }
-    const Affine m = parent * localTransform(o);
+    const Affine m = parent * (ui ? uiLocalTransform(o, out_.screen) : localTransform(o));
     const float z = parentZ + o.localPosition().z;
     const Button* b = o.get<Button>();
     if (b) button = &o;
@@ -66,7 +36,10 @@ public:
     if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) skeleton(*sk, m, px);
     if (const Text* t = o.get<Text>()) text(*t, m, px);
     if (ui && b && !o.get<Image>()) tap(m * Affine::scale(b->size.x, b->size.y), &o);
-    for (std::size_t i = first; i < items_.size(); ++i) keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    for (std::size_t i = first; i < items_.size(); ++i) {
+      items_[i].object = o.id();
+      keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
+    }
     walkChildren(o, m, z, ui, button);
   }
 
@@ -203,24 +176,45 @@ int DrawList::buttonAt(Vec2 p, bool* blocked) const {
   return 0;
 }
 
-DrawList buildDrawList(Engine& engine, const ControlLook& look) {
+DrawList buildDrawList(Engine& engine, const ControlLook& look, const Screen& screen) {
   DrawList out;
-  out.canvasFromWorld = cameraTransform(engine);
+  out.screen = screen;
+  out.canvasFromWorld = cameraView(engine, screen);
   Builder b(engine, look, out);
   for (auto& root : engine.roots()) b.walk(*root, out.canvasFromWorld, 0, false, nullptr);
   b.finish();
   return out;
 }
 
-Affine canvasTransform(const SceneObject& object, const Affine& canvasFromWorld) {
+namespace {
+/// Whether `o` is drawn on the canvas rather than in the world.
+bool onCanvas(const SceneObject& o) {
+  for (const SceneObject* p = o.parent(); p; p = p->parent())
+    if (p->get<Canvas>()) return true;
+  return false;
+}
+}  // namespace
+
+Affine canvasTransform(const SceneObject& object, const DrawList& frame) {
   std::vector<const SceneObject*> chain;
   for (const SceneObject* o = &object; o; o = o->parent()) chain.push_back(o);
-  Affine m = canvasFromWorld;
+  Affine m = frame.canvasFromWorld;
+  bool ui = false;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-    if ((*it)->get<Canvas>()) m = kCanvasFromUi;
-    else m = m * localTransform(**it);
+    if ((*it)->get<Canvas>()) {
+      m = canvasFromUi(frame.screen);
+      ui = true;
+    } else {
+      m = m * (ui ? uiLocalTransform(**it, frame.screen) : localTransform(**it));
+    }
   }
   return m;
+}
+
+Affine canvasFromParent(const SceneObject& object, const DrawList& frame) {
+  const SceneObject* parent = object.parent();
+  const Affine above = parent ? canvasTransform(*parent, frame) : frame.canvasFromWorld;
+  return onCanvas(object) ? above * anchorTransform(object, frame.screen) : above;
 }
 
 }  // namespace wl

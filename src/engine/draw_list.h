@@ -9,14 +9,12 @@
 
 #include "engine/affine.h"
 #include "engine/color.h"
+#include "engine/ui_layout.h"
 
 namespace wl {
 
 class Engine;
 class SceneObject;
-
-/// The portrait screen every scene is laid out for, in canvas pixels (x right, y down).
-constexpr float kCanvasWidth = 720, kCanvasHeight = 1280;
 
 struct DrawItem {
   enum class Kind {
@@ -39,6 +37,7 @@ struct DrawItem {
   Rgba outline{0, 0, 0, 0};
   int outline_width = 0;
   int wrap = 0;       ///< text: wrap width in pixels, 0 none
+  int object = 0;     ///< id of the object that draws it
 };
 
 /// A control's (or a tap-catching picture's) area on the screen, in draw order.
@@ -58,16 +57,21 @@ struct ControlLook {
 struct DrawList {
   std::vector<DrawItem> items;
   std::vector<TapArea> taps;
+  Screen screen;           ///< the canvas it was laid out on
   Affine canvasFromWorld;  ///< world units to canvas pixels for the frame's camera
   /// The button whose area is topmost at `p`; 0 when nothing is there or a picture that is
   /// not part of a control catches the tap first. `blocked` tells the latter.
   int buttonAt(Vec2 p, bool* blocked = nullptr) const;
 };
 
-/// The frame of the engine's open scene.
-DrawList buildDrawList(Engine& engine, const ControlLook& look = {});
+/// The frame of the engine's open scene, laid out on `screen`.
+DrawList buildDrawList(Engine& engine, const ControlLook& look = {}, const Screen& screen = {});
 
-/// Maps an object's own space to canvas pixels (a UI object's pixels or a world object's units).
-Affine canvasTransform(const SceneObject& object, const Affine& canvasFromWorld);
+/// Maps an object's own space to canvas pixels in `frame` (a UI object's pixels or a world
+/// object's units).
+Affine canvasTransform(const SceneObject& object, const DrawList& frame);
+/// Maps the space an object's position is given in (its parent's, moved by its anchor) to
+/// canvas pixels in `frame`: where input places a UI object.
+Affine canvasFromParent(const SceneObject& object, const DrawList& frame);
 
 }  // namespace wl

@@ -12,6 +12,7 @@
 #include "engine/physics_system.h"
 #include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
+#include "platform/audio.h"
 #include "platform/joystick.h"
 
 namespace wl {
@@ -56,6 +57,23 @@ bool Engine::soundOn() const {
 void Engine::playSound(const std::string& clip) {
   if (!audio_ || clip.empty() || !soundOn()) return;
   audio_->play(this, assets_->soundFile(clip), false, 1);
+}
+
+void Engine::setAudio(AudioOutput* out) {
+  audio_ = out;
+  if (!audio_) return;
+  audio_->hear(hearing_);
+  // The scene may have started its music before there was anywhere to play it (the window
+  // opens its sound device after the first scene): that music starts now.
+  for (SceneObject* o : objectsInOrder())
+    for (auto& c : o->components())
+      if (auto* source = dynamic_cast<AudioSource*>(c.get()); source && source->loop && source->playing)
+        audio_->play(source, assets_->soundFile(source->clip.name), true, source->volume);
+}
+
+void Engine::setHearing(Hearing hearing) {
+  hearing_ = hearing;
+  if (audio_) audio_->hear(hearing_);
 }
 
 Engine::~Engine() {

@@ -86,9 +86,14 @@ public:
   /// The ad services, or nullptr; their events reach the game at the start of each frame.
   ads::AdServices* ads() { return ads_.get(); }
 
-  /// Where audio sources play, or nullptr (silent); not owned.
+  /// Where audio sources play, or nullptr (silent); not owned. An output given while music
+  /// is already playing (the scene opened first) starts that music, and hears the player's
+  /// switches.
   AudioOutput* audio() const { return audio_; }
-  void setAudio(AudioOutput* out) { audio_ = out; }
+  void setAudio(AudioOutput* out);
+  /// The player's own switches of music and effects, handed to the output now and later.
+  void setHearing(Hearing hearing);
+  Hearing hearing() const { return hearing_; }
   /// The project's sound switch is on (see ProjectSettings::sound_switch): the one test of
   /// it, behind platform/audio.h's soundOn() for the game.
   bool soundOn() const;
@@ -143,6 +148,7 @@ private:
   std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
   std::unique_ptr<GameInput> input_;
   AudioOutput* audio_ = nullptr;
+  Hearing hearing_;
   const FieldInfo* soundSwitch_ = nullptr;  // the project's sound switch, a static field
   std::mt19937 random_;
   std::uint32_t seed_ = 1;

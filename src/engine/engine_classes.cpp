@@ -1,5 +1,7 @@
 // The engine's own component classes, registered like script classes so that scenes can
 // use them and the dump shows them.
+#include "engine/camera_view.h"
+#include "engine/ui_layout.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/camera.h"
@@ -66,7 +68,14 @@ void registerEngineClasses(Registry& r) {
       .field("follow", &CameraRig::follow)
       .field("view_height", &CameraRig::view_height)
       .field("min", &CameraRig::min)
-      .field("max", &CameraRig::max);
+      .field("max", &CameraRig::max)
+      .field("bounds_min", &CameraRig::bounds_min)
+      .field("bounds_max", &CameraRig::bounds_max)
+      .field("clear_top", &CameraRig::clear_top)
+      .field("clear_bottom", &CameraRig::clear_bottom);
+  r.add<KeepInView>().field("margin", &KeepInView::margin);
+  r.add<Anchor>().field("edge", &Anchor::edge);
+  r.add<Row>().field("members", &Row::members).field("spacing", &Row::spacing);
   r.add<RigidBody2D>()
       .field("body_type", &RigidBody2D::body_type)
       .field("mass", &RigidBody2D::mass)

@@ -23,6 +23,8 @@ SceneObject* loadObject(const Json& j, LoadContext& c) {
 
 Json pathOf(const SceneObject* o) { return o ? Json(o->path()) : Json(); }
 
+std::size_t countOf(const ValueType& t, const void* v) { return t.kind == Kind::List ? t.length(v) : t.size; }
+
 void load(const ValueType& t, void* v, const Json& j, LoadContext& c) {
   switch (t.kind) {
     case Kind::Int: as<int>(v) = codec::intOf(j); return;
@@ -59,10 +61,12 @@ void load(const ValueType& t, void* v, const Json& j, LoadContext& c) {
       return;
     }
     case Kind::Array:
+    case Kind::List:
       if (!j.is_array()) throw std::invalid_argument("expected an array");
-      if (j.size() != t.size)
+      if (t.kind == Kind::List) t.resize(v, j.size());
+      if (j.size() != t.size && t.kind == Kind::Array)
         throw std::invalid_argument("expected " + std::to_string(t.size) + " elements, found " + std::to_string(j.size()));
-      for (std::size_t i = 0; i < t.size; ++i) load(*t.element, t.at(v, i), j[i], c);
+      for (std::size_t i = 0; i < j.size(); ++i) load(*t.element, t.at(v, i), j[i], c);
       return;
   }
 }
@@ -78,7 +82,8 @@ void set(const ValueType& t, void* v, const std::string& text) {
     case Kind::Sound: throw std::invalid_argument("a sound cannot be set");
     case Kind::Object:
     case Kind::Component: throw std::invalid_argument("a reference cannot be set");
-    case Kind::Array: throw std::invalid_argument("an array cannot be set");
+    case Kind::Array:
+    case Kind::List: throw std::invalid_argument("an array cannot be set");
   }
 }
 
@@ -87,8 +92,9 @@ void relink(const ValueType& t, void* v, const Relink& to) {
     case Kind::Object: t.setObject(v, to.object(t.object(v))); return;
     case Kind::Component: t.setComponent(v, to.component(t.component(v))); return;
     case Kind::Array:
+    case Kind::List:
       if (t.element->refers)
-        for (std::size_t i = 0; i < t.size; ++i) relink(*t.element, t.at(v, i), to);
+        for (std::size_t i = 0, n = countOf(t, v); i < n; ++i) relink(*t.element, t.at(v, i), to);
       return;
     default: return;
   }
@@ -110,11 +116,12 @@ Json dumpValue(const ValueType& t, const void* v) {
       const Component* c = t.component(v);
       return pathOf(c ? &c->object() : nullptr);
     }
-    case Kind::Array: {
+    case Kind::Array:
+    case Kind::List: {
       Json out = Json::array();
       // Element access takes the value as changeable; reading through it changes nothing.
-      void* array = const_cast<void*>(v);
-      for (std::size_t i = 0; i < t.size; ++i) out.push_back(dumpValue(*t.element, t.at(array, i)));
+      void* elements = const_cast<void*>(v);
+      for (std::size_t i = 0, n = countOf(t, v); i < n; ++i) out.push_back(dumpValue(*t.element, t.at(elements, i)));
       return out;
     }
   }

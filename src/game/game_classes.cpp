@@ -9,6 +9,8 @@
 #include "hero/role.h"
 #include "hub/layer_ts.h"
 #include "hub/main.h"
+#include "hub/player_sound.h"
+#include "hub/saved_progress.h"
 #include "platform/registry.h"
 #include "shots/bomb.h"
 #include "shots/bullet.h"
@@ -50,6 +52,8 @@ void registerGameClasses(Registry& r) {
 }
 
 void beforeOpeningScene(const std::string& scene) {
+  loadSavedProgress(LoadedIn::Launch);
+  PlayerSound::apply();
   if (scene == "Main" || scene == "Game") Main::loadProgress();
 }
 

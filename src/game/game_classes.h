@@ -8,7 +8,8 @@ namespace wl {
 class Registry;
 
 void registerGameClasses(Registry& r);
-/// Opening "Main" or "Game" directly first loads the saved progress, as entering the hub does.
+/// Before the first scene, whichever it is: the player's sound switches are loaded and applied.
+/// Opening "Main" or "Game" directly then loads the saved progress, as entering the hub does.
 void beforeOpeningScene(const std::string& scene);
 
 }  // namespace wl

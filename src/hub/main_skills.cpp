@@ -3,6 +3,8 @@
 
 #include "hub/main.h"
 #include "hub/saved_progress.h"
+#include "hub/skill_effect_line.h"
+#include "hub/skill_state.h"
 #include "platform/prefs.h"
 #include "platform/saturating.h"
 
@@ -16,11 +18,10 @@ constexpr int kLearnCost = 500;
 constexpr int kFreeHpLimit = 5;
 constexpr float kHeartSpacing = 65;  ///< pixels from one heart to the next in the row
 
+using skill_state::atMax;
+using skill_state::opened;
+
 bool validSkill(int s) { return s >= 0 && s < kSkills; }
-// Any non-zero stored flag counts as opened, so a damaged value cannot leave a skill in between.
-bool opened(int s) { return Main::role_skill_unlock[s] != 0; }
-// A stored level above the table's maximum is treated as the maximum.
-bool atMax(int s) { return Main::role_skill_lv[s] >= Main::SKILL_MAX_LV[s]; }
 Text& textOf(SceneObject& o) { return o.need<Text>(); }
 
 }  // namespace
@@ -57,6 +58,11 @@ void Main::refrushSkill() {
   if (s > 0 && !opened(s)) offer("btn_open", std::to_string(OPEN_NEED[s]));
   else if (opened(s) && !atMax(s)) offer("btn_ling", std::to_string(kLearnCost));
   refrushHp();
+  // Last: a panel without the numbers' line still sells and shows the hearts.
+  const SkillEffectLine effect = skillEffectLine(s);
+  SceneObject& numbers = info.child("effect");
+  textOf(numbers.child("txt_step")).text = effect.step;
+  textOf(numbers.child("txt_value")).text = effect.numbers;
 }
 
 void Main::btnSkill_press(int index) {

@@ -38,8 +38,9 @@ private:
   bool array_;
 };
 
-/// The scene whose creation loads a key into its field.
-enum class LoadedIn { Hub, Title };
+/// When a key is loaded into its field: with the creation of the hub or of the title, or once
+/// at launch, before the first scene opens, whichever it is.
+enum class LoadedIn { Hub, Title, Launch };
 
 /// One saved value, or an array of them stored one key per element: the name followed directly
 /// by the index in decimal ("role_skill_lv" and 3 give "role_skill_lv3").

@@ -33,10 +33,10 @@ std::string savedKey(SavedArrayName key, int index) {
 
 // A stored value outside what the game's own controls can produce (an edited or damaged file) is
 // brought to the nearest meaningful one; every value a real game saves loads as it is.
-void loadSavedProgress(LoadedIn scene) {
+void loadSavedProgress(LoadedIn when) {
   const PreferenceStore& store = prefs();
   for (const SavedKey& row : kSavedProgress) {
-    if (row.loadedIn != scene) continue;
+    if (row.loadedIn != when) continue;
     for (int i = row.first; i < row.first + row.count(); ++i)
       element(row, i) = SavedSlot{&row, i}.inRange(store.getInt(row.key(i), row.fallback));
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "hub/main.h"
+#include "hub/player_sound.h"
 #include "hub/saved_key.h"
 #include "title/logo.h"
 
@@ -48,6 +49,10 @@ inline constexpr std::array kSavedProgress{
     SavedKey{.name = "chaping_num", .field = Main::chaping_num, .range = kCount, .writer = "never"},
     SavedKey{.name = "cg_state", .field = Logo::cg_state, .range = kFlag, .loadedIn = LoadedIn::Title,
              .writer = "the story's last page, read: 1"},
+    SavedKey{.name = "music_on", .field = PlayerSound::music_on, .range = kFlag, .fallback = 1,
+             .loadedIn = LoadedIn::Launch, .writer = "the settings panel's music switch: 1 heard, 0 silent"},
+    SavedKey{.name = "effects_on", .field = PlayerSound::effects_on, .range = kFlag, .fallback = 1,
+             .loadedIn = LoadedIn::Launch, .writer = "the settings panel's effects switch: 1 heard, 0 silent"},
 };
 
 /// The row and element that the stored key names, or nullopt for a key the game does not keep.
@@ -104,8 +109,9 @@ using SavedArrayName = SavedKeyName<true>;
 void saveProgress(SavedName key);
 /// The same for the element at `index` of an array (std::out_of_range beyond its keys).
 void saveProgress(SavedArrayName key, int index);
-/// Fills the fields of every row the given scene loads from the store, each within its range.
-void loadSavedProgress(LoadedIn scene);
+/// Fills the fields of every row loaded then (a scene's creation, or the launch) from the store,
+/// each within its range.
+void loadSavedProgress(LoadedIn when);
 
 /// The stored key of a row (for a store set up outside the game, such as the balance report's).
 inline std::string savedKey(SavedName key) { return key.row().key(); }

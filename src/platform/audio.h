@@ -1,5 +1,5 @@
 #pragma once
-// Audio sources: a clip that plays when asked.
+// Audio sources: a clip that plays when asked; and the sound of presentation alone.
 #include <string>
 
 #include "platform/engine.h"
@@ -30,5 +30,19 @@ public:
   void start() override;
 };
 template <> inline constexpr const char* className<AudioSource> = "AudioSource";
+
+/// Plays an effect by its name in sounds.json, when sound is on, with no audio source: nothing
+/// the rules or the dump see changes (an arrow landing). A name not listed plays nothing.
+void playEffect(const std::string& clip);
+
+/// What the player chose to hear, on every screen: music and effects, each on or off. It comes
+/// beside the game's own sound switch, which decides whether a sound is played at all.
+struct Hearing {
+  bool music = true;
+  bool effects = true;
+  bool operator==(const Hearing&) const = default;
+};
+/// Hands the player's switches to the sound output, now and for every screen after.
+void setHearing(Hearing hearing);
 
 }  // namespace wl

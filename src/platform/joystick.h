@@ -18,8 +18,8 @@ public:
   float speed_x = 1, speed_y = 1;
   float radius = 120;    ///< pixels of travel of the knob
   float dead_zone = 0.12f;  ///< part of the radius in which the knob asks for no movement
-  /// Canvas y (pixels, up from the centre) below which a touch outside controls places the
-  /// joystick under the finger.
+  /// The y (pixels, up) in the space the joystick's position is given in, its parent's moved
+  /// with its anchor, below which a touch outside controls places the joystick under the finger.
   float touch_top = 0;
   bool is_dragged = false;
   float axis_x = 0, axis_y = 0;

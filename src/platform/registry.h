@@ -20,9 +20,9 @@
 namespace wl {
 
 /// What a field holds, as the engine treats it. Arrays hold a fixed number of elements of one
-/// type; references point at an object or a component of the same file.
+/// type, lists any number; references point at an object or a component of the same file.
 struct ValueType {
-  enum class Kind { Int, Float, Bool, Text, Pair, Sprite, Sound, Object, Component, Array };
+  enum class Kind { Int, Float, Bool, Text, Pair, Sprite, Sound, Object, Component, Array, List };
   Kind kind;
   // Object references: the object the value names, and naming another.
   SceneObject* (*object)(const void* value) = nullptr;
@@ -32,10 +32,13 @@ struct ValueType {
   Component* (*component)(const void* value) = nullptr;
   void (*setComponent)(void* value, Component* to) = nullptr;
   Component* (*find)(const SceneObject& on) = nullptr;
-  // Arrays: the elements' type, their count, the element at an index.
+  // Arrays and lists: the elements' type and the element at an index; an array's count is
+  // fixed, a list's is read and changed.
   const ValueType* element = nullptr;
-  std::size_t size = 0;
   void* (*at)(void* value, std::size_t index) = nullptr;
+  std::size_t size = 0;
+  std::size_t (*length)(const void* value) = nullptr;
+  void (*resize)(void* value, std::size_t count) = nullptr;
   /// The value is, or holds, references: a clone's copy is pointed at the clone's own objects.
   bool refers = false;
 };
@@ -82,8 +85,17 @@ template <class E, std::size_t N> struct Value<std::array<E, N>> {
   static constexpr ValueType type{
       .kind = ValueType::Kind::Array,
       .element = &Value<E>::type,
-      .size = N,
       .at = [](void* v, std::size_t i) -> void* { return &(*static_cast<std::array<E, N>*>(v))[i]; },
+      .size = N,
+      .refers = Value<E>::type.refers};
+};
+template <class E> struct Value<std::vector<E>> {
+  static constexpr ValueType type{
+      .kind = ValueType::Kind::List,
+      .element = &Value<E>::type,
+      .at = [](void* v, std::size_t i) -> void* { return &(*static_cast<std::vector<E>*>(v))[i]; },
+      .length = [](const void* v) { return static_cast<const std::vector<E>*>(v)->size(); },
+      .resize = [](void* v, std::size_t n) { static_cast<std::vector<E>*>(v)->resize(n); },
       .refers = Value<E>::type.refers};
 };
 

@@ -49,7 +49,8 @@ public:
 template <> inline constexpr const char* className<Button> = "Button";
 
 /// Marks the root of the UI: everything below it is drawn in pixels of the 720 x 1280
-/// portrait screen (origin at the centre, y up) on top of the world, in tree order.
+/// portrait screen (origin at the centre, y up; a taller screen adds height above and below)
+/// on top of the world, in tree order.
 class Canvas : public Component {
 public:
   /// The control that opens the settings panel: Escape and losing the window's focus press it.

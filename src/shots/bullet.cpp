@@ -2,6 +2,7 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "platform/audio.h"
 #include "platform/registry.h"
 #include "shots/hero_hits.h"
 
@@ -9,6 +10,9 @@ namespace wl {
 
 namespace {
 constexpr int kPiercingSkill = 5;
+// Heard as the arrow strikes: presentation only, played with no audio source of the scene so
+// that nothing the rules see changes. The sound output keeps a volley's landings to one sound.
+constexpr const char* kLandingSound = "land";
 }  // namespace
 
 void Bullet::describe(ClassBinder<Bullet>& c) {
@@ -33,6 +37,7 @@ void Bullet::onTriggerEnter(SceneObject& other) {
   switch (bullet_type) {
     case kArrow:
       game.addEfx("hit_efx", object().position(), 0);
+      playEffect(kLandingSound);
       hitFromHero(*enemy, game.game_role_atk);
       if (Main::role_skill_lv[kPiercingSkill] == 0) destroy(object());
       break;

@@ -97,6 +97,12 @@ EMSCRIPTEN_KEEPALIVE int wulin_back() {
   return took || game->session->engine().sceneName() == "Game";
 }
 
+/// The strips at the top and the bottom of the game's canvas element that a notch or a
+/// gesture bar covers, in CSS pixels: the HUD and the controls keep out of them.
+EMSCRIPTEN_KEEPALIVE void wulin_safe_area(double top, double bottom) {
+  if (game && game->window) game->window->setSafeArea(static_cast<float>(top), static_cast<float>(bottom));
+}
+
 /// The state of the running game as JSON, as the headless runner's dump prints it.
 EMSCRIPTEN_KEEPALIVE const char* wulin_dump() {
   static std::string text;

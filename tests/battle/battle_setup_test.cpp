@@ -63,6 +63,7 @@ struct BossLevel {
   int boss;
   int line;
   float hp;
+  const char* name;  // on the boss's bar
 };
 
 class BossLevelTest : public ::testing::TestWithParam<BossLevel> {};
@@ -86,6 +87,7 @@ TEST_P(BossLevelTest, OpensWithTheBossAloneAndItsLineWithTimeStopped) {
   EXPECT_EQ(run.get<Image>("canvas/ui_talk/img_talk").sprite.name, "ui_talk" + std::to_string(c.boss));
   EXPECT_TRUE(run.object("canvas/ui_boss_hp").activeSelf());
   EXPECT_EQ(run.get<Image>("canvas/ui_boss_hp/img_boss_hp").fill, 1.f);
+  EXPECT_EQ(run.get<Text>("canvas/ui_boss_hp/txt_name").text, c.name);
   EXPECT_EQ(run.engine().timeScale(), 0.f);
   EXPECT_EQ(run.get<Text>("canvas/txt_alive").text, "1 / 1");
   run.frames(60);
@@ -93,9 +95,10 @@ TEST_P(BossLevelTest, OpensWithTheBossAloneAndItsLineWithTimeStopped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BossLevelTest,
-                         ::testing::Values(BossLevel{9, 0, 0, 500}, BossLevel{19, 1, 1, 1000}, BossLevel{29, 0, 2, 1500},
-                                           BossLevel{49, 2, 4, 2500}, BossLevel{59, 3, 5, 3000},
-                                           BossLevel{69, 3, 5, 3500}, BossLevel{79, 3, 5, 4000}),
+                         ::testing::Values(BossLevel{9, 0, 0, 500, "包大哥"}, BossLevel{19, 1, 1, 1000, "风护法"},
+                                           BossLevel{29, 0, 2, 1500, "包大哥"}, BossLevel{49, 2, 4, 2500, "姑苏庄主"},
+                                           BossLevel{59, 3, 5, 3000, "神秘人"}, BossLevel{69, 3, 5, 3500, "神秘人"},
+                                           BossLevel{79, 3, 5, 4000, "神秘人"}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.index + 1); });
 
 TEST(BattleSetup, ClosingTheOpeningLineStartsTheFightWithoutEndingIt) {

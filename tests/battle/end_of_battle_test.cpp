@@ -4,6 +4,7 @@
 
 #include "battle/game.h"
 #include "battle/tags.h"
+#include "engine/draw_list.h"
 #include "hub/main.h"
 #include "support/battle.h"
 #include "support/error_lines.h"
@@ -47,6 +48,46 @@ TEST(EndOfBattle, AVictoryDoublesThePointsAndTheVideoBonusMakesThemTenfold) {
   run.run("click canvas/ui_end/btn_ok");
   EXPECT_EQ(run.prefs().getInt("total_gold", -1), 600);
   EXPECT_EQ(run.prefs().getInt("game_gk_index", -1), 1);
+}
+
+TEST(EndOfBattle, ThePanelCentresItsBadgesAndWhicheverOfItsVideoControlsShow) {
+  const struct {
+    const char* name;
+    int level;  // saved game_gk_index
+    bool win, bonusPaid;
+    std::vector<std::pair<const char*, float>> centres;  // canvas x of what shows
+  } cases[] = {
+      {"a first victory", 0, true, false, {{"btn_video", 360}, {"img_gk1", 260}, {"img_gk2", 460}}},
+      {"a defeat", 4, false, false, {{"btn_video", 225}, {"btn_relive", 495}, {"img_gk0", 160}, {"img_gk2", 560}}},
+      {"a defeat with the bonus paid", 4, false, true, {{"btn_relive", 360}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameRun run({{"first_game", 1}, {"game_gk_index", c.level}});
+    run.steps(1);
+    Game::share()->dealEnd(c.win);
+    if (c.bonusPaid) Game::share()->getVideoXiuWei();
+    const DrawList frame = buildDrawList(run.engine());
+    for (const auto& [part, x] : c.centres) {
+      SceneObject& o = run.object(std::string("canvas/ui_end/") + part);
+      const Vec2 at = canvasTransform(o, frame).apply({0, 0});
+      EXPECT_NEAR(at.x, x, 1e-3) << part;
+      if (o.get<Button>()) {
+        EXPECT_EQ(frame.buttonAt(at), o.id()) << part << " answers a tap where it is drawn";
+      }
+    }
+  }
+}
+
+TEST(EndOfBattle, ThePanelShowsTheKillsAndTheTimeTheBattleRanWithStoppedTimeLeftOut) {
+  GameRun run({{"first_game", 1}});
+  run.steps(3 * 50 + 10);  // three seconds and a fifth of fixed steps
+  run.run("click canvas/ui_layer/btn_set\nframes 120\nclick canvas/other_layer/set_layer/btn_close");
+  Game& game = *Game::share();
+  game.game_kill_num = 12;
+  game.dealEnd(false);
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_kill"), "击杀 12");
+  EXPECT_EQ(text(run, "canvas/ui_end/txt_time"), "用时 0:03");
 }
 
 TEST(EndOfBattle, FromLevelTwoOnThePreviousLevelIsShown) {
@@ -145,9 +186,8 @@ TEST(EndOfBattle, TheSettingsPanelHoldsTheBattleUntilItIsClosed) {
   run.steps(1);
   run.run("click canvas/ui_layer/btn_set");
   EXPECT_EQ(run.engine().timeScale(), 0.f);
-  run.run("frames 2\nclick canvas/other_layer/set_layer/btn_sound");
-  EXPECT_EQ(Main::is_sound, 0);
-  EXPECT_EQ(text(run, "canvas/other_layer/set_layer/btn_sound/txt"), "音效：关");
+  run.run("frames 2\nclick canvas/other_layer/set_layer/btn_music");
+  EXPECT_EQ(run.engine().timeScale(), 0.f) << "switching the music leaves the battle held";
   run.run("click canvas/other_layer/set_layer/btn_close\nframes 2");
   EXPECT_EQ(run.engine().timeScale(), 1.f);
   EXPECT_TRUE(run.object("canvas/other_layer").children().empty());

@@ -17,7 +17,7 @@ class OnScreen {
 public:
   OnScreen(GameRun& run) : run_(run), controls_(run.engine()) {}
   DrawList frame() { return buildDrawList(run_.engine(), controls_.look()); }
-  Vec2 centre(const std::string& path) { return canvasTransform(run_.object(path), frame().canvasFromWorld).apply({0, 0}); }
+  Vec2 centre(const std::string& path) { return canvasTransform(run_.object(path), frame()).apply({0, 0}); }
   Controls& controls() { return controls_; }
   void down(Vec2 p) { controls_.pointerDown(1, p, frame()); }
   void move(Vec2 p) { controls_.pointerMove(1, p, frame()); }
@@ -124,12 +124,12 @@ TEST(Controls, BackPressesTheControlThatSaysItClosesItsPanelWhateverItsHandlersN
   run.frames(1);
   ASSERT_EQ(run.engine().timeScale(), 0);
   const std::string panel = "canvas/other_layer/set_layer/";
-  run.run("set " + panel + "btn_close:Button.closes_panel false\nset " + panel + "btn_sound:Button.closes_panel true");
-  const std::string sound = run.object(panel + "btn_sound/txt").get<Text>()->text;
+  run.run("set " + panel + "btn_close:Button.closes_panel false\nset " + panel + "btn_music:Button.closes_panel true");
+  const std::string music = run.object(panel + "btn_music/txt").get<Text>()->text;
   screen.controls().back(screen.frame());
   run.frames(1);
   EXPECT_EQ(run.engine().timeScale(), 0) << "btnClose no longer says it closes: the panel stays";
-  EXPECT_NE(run.object(panel + "btn_sound/txt").get<Text>()->text, sound) << "the control that says so was pressed";
+  EXPECT_NE(run.object(panel + "btn_music/txt").get<Text>()->text, music) << "the control that says so was pressed";
 }
 
 TEST(Controls, BackSaysWhetherAControlTookIt) {

@@ -27,13 +27,22 @@ std::string keysText(const SavedKey& row) {
   return row.array() ? first + " to `" + row.key(row.first + row.count() - 1) + "`" : first;
 }
 
+const char* loadedText(LoadedIn when) {
+  switch (when) {
+    case LoadedIn::Hub: return "hub";
+    case LoadedIn::Title: return "title";
+    case LoadedIn::Launch: return "launch";
+  }
+  return "";
+}
+
 /// The README's table, made from the code's.
 std::string markdownTable() {
   std::ostringstream out;
   out << "| Key | Type | Default | Range | Loaded by | Written by, when |\n|---|---|---|---|---|---|\n";
   for (const SavedKey& row : kSavedProgress)
     out << "| " << keysText(row) << " | " << (row.isFlag() ? "flag" : "int") << " | " << row.fallback << " | "
-        << rangeText(row) << " | " << (row.loadedIn == LoadedIn::Hub ? "hub" : "title") << " | " << row.writer
+        << rangeText(row) << " | " << loadedText(row.loadedIn) << " | " << row.writer
         << " |\n";
   return out.str();
 }

@@ -70,6 +70,34 @@ TEST(HubSkills, ThePanelShowsEachSkillState) {
   }
 }
 
+TEST(HubSkills, TheNumbersLineShowsWhatTheNextPurchaseChangesInBattle) {
+  const struct {
+    const char* name;
+    GameRun::Saved saved;
+    int skill;
+    const char* step;
+    const char* numbers;
+  } cases[] = {
+      {"first launch: a heart more", {}, 0, "领悟后：血量上限", "1 → 2"},
+      {"hearts at the top", {{"role_skill_lv0", 3}, {"role_max_hp", 4}}, 0, "已满级：血量上限", "4"},
+      {"closed: an arrow more", {{"role_skill_unlock1", 1}, {"role_skill_unlock2", 1}}, 3, "打通后：每轮箭数", "3 → 4"},
+      {"reach", {{"role_skill_unlock1", 1}}, 1, "领悟后：射程", "5 → 50"},
+      {"outright kills learned", {{"role_skill_unlock2", 1}, {"role_skill_lv2", 1}}, 2, "已满级：秒杀几率", "30%"},
+      {"critical hits", {{"role_skill_unlock3", 1}}, 3, "领悟后：暴击几率", "0% → 50%"},
+      {"explosions", {{"role_skill_unlock4", 1}}, 4, "领悟后：击杀爆炸", "无 → 有"},
+      {"volleys", {{"role_skill_unlock6", 1}}, 6, "领悟后：出箭间隔", "0.5秒 → 0.25秒"},
+      {"damage, closed", {}, 7, "打通后可领悟：攻击力", "10"},
+      {"damage, level 3", {{"role_skill_unlock7", 1}, {"role_skill_lv7", 3}}, 7, "领悟后：攻击力", "40 → 50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HubRun hub(c.saved);
+    if (c.skill != 0) hub.select(c.skill);
+    EXPECT_EQ(hub.text(kInfo + "effect/txt_step"), c.step);
+    EXPECT_EQ(hub.text(kInfo + "effect/txt_value"), c.numbers);
+  }
+}
+
 TEST(HubSkills, LearningSkillZeroThreeTimesCostsFifteenHundredAndGivesFourHearts) {
   HubRun hub({{"total_gold", 1500}});
   for (const char* level : {"2级", "3级", "满级"}) {

@@ -4,6 +4,7 @@ made, music sits under the effects, the generator is repeatable, reports faults 
 source, and plays in tune.
 
 Usage: sound_test.py ASSETS_DIR MEDIA_DIR GROUP   (GROUP: a test class name without "Test")"""
+import functools
 import glob
 import json
 import os
@@ -159,20 +160,74 @@ class FilesTest(unittest.TestCase):
         self.assertLess(total, 1.5e6, f"the music takes {total} bytes")
 
 
+# Heard many times a minute: they sit about the music's level, so a battle's volleys and falls
+# never bury it. Every other effect is a moment (a hit, a pickup, the end) and reads over it.
+FREQUENT = ("shoot", "land", "dead", "tap")
+
+
+def k_weighted(x):
+    """x as a listener weighs it (the K curve of loudness meters: the deep bass counts little,
+    the presence range a little more), applied as its magnitude response."""
+    def biquad(b, a, f):
+        z = np.exp(-2j * np.pi * f / 44100)
+        return np.abs((b[0] + b[1] * z + b[2] * z * z) / (a[0] + a[1] * z + a[2] * z * z))
+    k = np.tan(np.pi * 1681.974 / 44100)
+    vh, q = 10 ** (3.99984 / 20), 0.70718
+    vb, a0 = vh ** 0.49967, 1 + k / q + k * k
+    shelf = ([(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0],
+             [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+    k, q = np.tan(np.pi * 38.1355 / 44100), 0.50033
+    a0 = 1 + k / q + k * k
+    high_pass = ([1, -2, 1], [1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0])
+    f = np.fft.rfftfreq(len(x), 1 / 44100)
+    h = biquad(*shelf, f) * biquad(*high_pass, f)
+    return np.fft.irfft(np.fft.rfft(x, axis=0) * h[:, None], len(x), axis=0)
+
+
+def loudness(x, window=None):
+    """In dB: the K-weighted power over the whole of x, or over its loudest `window` seconds
+    (0.4 s: a meter's momentary loudness), averaged over the channels."""
+    power = (k_weighted(x) ** 2).mean(axis=1)
+    if window is None:
+        return 10 * np.log10(power.mean())
+    width = min(len(power), int(window * 44100))
+    energy = np.concatenate([[0.0], np.cumsum(power)])
+    return 10 * np.log10((energy[width:] - energy[:-width]).max() / width)
+
+
+@functools.lru_cache(maxsize=None)
+def heard_levels():
+    """The music's loudness over its loop, and each effect's momentary loudness."""
+    music, effects = {}, {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for name, path in sound_list().items():
+            file = os.path.join(MEDIA, path)
+            if path.endswith(".ogg"):
+                music[name] = loudness(decode_ogg(file, tmp))
+            else:
+                effects[name] = loudness(read_wav(file)[0], 0.4)
+    return music, effects
+
+
 class LevelsTest(unittest.TestCase):
-    def test_music_sits_well_under_the_effects(self):
-        effects, music = [], {}
-        with tempfile.TemporaryDirectory() as tmp:
-            for name, path in sound_list().items():
-                file = os.path.join(MEDIA, path)
-                if path.endswith(".wav"):
-                    effects.append(db(loudest_100ms(read_wav(file)[0])))
-                else:
-                    music[name] = db(np.sqrt(np.mean(decode_ogg(file, tmp) ** 2)))
-        effect_level = float(np.median(effects))
-        for name, level in music.items():
-            with self.subTest(music=name):
-                self.assertLessEqual(level, effect_level - 6.0)
+    def test_the_music_pieces_are_of_like_loudness(self):
+        music, _ = heard_levels()
+        self.assertLessEqual(max(music.values()) - min(music.values()), 3.0, music)
+
+    def test_a_moment_reads_over_every_music(self):
+        music, effects = heard_levels()
+        for name, level in effects.items():
+            if name in FREQUENT:
+                continue
+            with self.subTest(effect=name):
+                self.assertGreaterEqual(level, max(music.values()) + 3.0, f"{level:.1f} dB against {music}")
+
+    def test_the_frequent_effects_sit_about_the_musics_level(self):
+        music, effects = heard_levels()
+        middle = float(np.median(list(music.values())))
+        for name in FREQUENT:
+            with self.subTest(effect=name):
+                self.assertLess(abs(effects[name] - middle), 6.0, f"{effects[name]:.1f} dB against {middle:.1f}")
 
     def test_effects_are_of_like_loudness(self):
         levels = {name: db(loudest_100ms(read_wav(os.path.join(MEDIA, path))[0]))

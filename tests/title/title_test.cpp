@@ -88,7 +88,7 @@ TEST(Title, OnTheStoryPanelATapOnSkipSkipsWhileOtherTapsAndConfirmTurnThePage) {
   run.run("frames 1\nclick canvas/btn_menu\nframes 1");
   Controls controls(run.engine());
   auto frame = [&] { return buildDrawList(run.engine(), controls.look()); };
-  auto centre = [&](const char* path) { return canvasTransform(run.object(path), frame().canvasFromWorld).apply({0, 0}); };
+  auto centre = [&](const char* path) { return canvasTransform(run.object(path), frame()).apply({0, 0}); };
   const Logo& logo = run.get<Logo>("Logo");
   controls.confirm(frame());  // the keyboard's default control turns the page; it never skips
   run.frames(1);

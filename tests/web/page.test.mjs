@@ -94,8 +94,8 @@ describe('the page in a phone browser', () => {
       await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
       await until(page, (s) => s.time_scale === 1, 'the battle running');
       const cdp = await page.createCDPSession();
-      const at = async (x, y, id) => ({ ...(await canvasPoint(page, x, y)), id });
-      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2);
+      const at = async (x, y, id, edge) => ({ ...(await canvasPoint(page, x, y, edge)), id });
+      const stick = await at(360, 1100, 1), pushed = await at(460, 1100, 1), settings = await at(660, 50, 2, 'top');
       const touch = (type, touchPoints) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
       await touch('touchStart', [stick]);
       await touch('touchMove', [pushed]);
@@ -107,6 +107,23 @@ describe('the page in a phone browser', () => {
       const d = await until(page, (s) => s.objects.some((o) => o.path.includes('set_layer')), 'the settings panel');
       assert.ok(object(d, 'canvas/ui_layer/joystick').components.Joystick.is_dragged, 'the first finger still holds it');
       await touch('touchEnd', [pushed]);
+    }));
+
+  test('a tall phone gets the whole screen, and the HUD keeps out of the notch the page reports', () =>
+    withBrowser(async (browser) => {
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
+      await tapToStart(page);
+      const frame = await page.evaluate(() => {
+        const b = document.getElementById('canvas').getBoundingClientRect();
+        return { left: b.left, top: b.top, width: b.width, height: b.height, viewport: [innerWidth, innerHeight] };
+      });
+      assert.deepEqual([frame.left, frame.top, frame.width, frame.height], [0, 0, ...frame.viewport], 'no bars');
+      await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
+      await until(page, (s) => s.time_scale === 1, 'the battle running');
+      // A 47-pixel notch: the settings control moves below it, where this tap finds it.
+      await page.evaluate(() => wulinSafeArea({ top: 47, bottom: 34 }));
+      await tapCanvas(page, 660, 50 + (47 * 720) / frame.width, 'top');
+      await until(page, (s) => s.objects.some((o) => o.path.endsWith('/set_layer')), 'the settings panel');
     }));
 
   test('the page neither scrolls, zooms nor opens a context menu', () => withBrowser(async (browser) => {

@@ -1,5 +1,6 @@
-"""Loudness targets. Music sits well under the effects so that a hit or a pickup always reads
-over it; every file keeps a margin under full scale. Loudness is measured as a phone speaker
+"""Loudness targets of each kind, from which a source's own level_db moves it (the effects heard
+many times a minute sit lower, so a battle's pile of them does not bury the music); every file
+keeps a margin under full scale. Loudness is measured as a phone speaker
 plays it: the deep bass it cannot reproduce is left out of the measure."""
 import numpy as np
 

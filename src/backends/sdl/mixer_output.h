@@ -1,12 +1,17 @@
 #pragma once
 // The audio sources' sound through SDL_mixer: effects on mixing channels, the one looping
-// clip as music. Clips load from the media folder on first use and are kept.
+// clip as music. Clips load from the media folder on first use and are kept. The mix is made
+// in floating point, so sounds that pile up pass full scale without clipping, and a peak
+// limiter brings the sum back under the ceiling before it reaches the device.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "backends/sdl/effect_repeats.h"
 #include "backends/sdl/media_files.h"
+#include "backends/sdl/peak_limiter.h"
 #include "engine/audio_output.h"
 
 struct Mix_Chunk;
@@ -22,17 +27,29 @@ public:
 
   void play(const void* source, const std::string& file, bool loop, float volume) override;
   void stop(const void* source) override;
+  void hear(Hearing hearing) override;
+
+  /// No sample of the mix leaves above this (-1 dBFS).
+  static constexpr float kCeiling = 0.891f;
 
 private:
-  explicit MixerOutput(const MediaFiles& media) : media_(media) {}
+  MixerOutput(const MediaFiles& media, int rate, int channels);
   struct Clip {
     std::vector<unsigned char> bytes;  // music streams from them while it plays
     Mix_Chunk* chunk = nullptr;
     Mix_Music* music = nullptr;
   };
   Clip* clip(const std::string& file, bool music);
+  /// Runs on the mixer's thread with each mixed buffer.
+  static void afterMix(void* self, unsigned char* stream, int bytes);
 
   const MediaFiles& media_;
+  int speakers_;                 // channels of a mixed frame
+  PeakLimiter limiter_;          // used on the mixer's thread only
+  std::atomic<long> mixed_{0};   // frames mixed so far: the clock of the repeats
+  EffectRepeats repeats_;
+  Hearing hearing_;
+  int musicLevel_ = 0;           // the music's own volume, heard while music is on
   std::map<std::string, Clip> clips_;  // a clip that did not load stays, empty, so it is named once
   std::map<const void*, std::pair<int, Mix_Chunk*>> channels_;  // a channel may have moved on to another clip
   const void* musicSource_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -31,6 +32,28 @@ bool opaque(SDL_Surface* s) {
   }
   SDL_FreeSurface(argb);
   return all;
+}
+
+/// Narrows an unturned copy to the part of it inside `view`, in whole source pixels; false
+/// when none of it is. SDL's software renderer scales the whole of a picture that reaches past
+/// the target before it clips it, and the battle's backdrop is several screens of picture.
+bool clipToView(SDL_Rect& src, SDL_FRect& dst, const SDL_Rect& view) {
+  auto axis = [](int& from, int& size, float& at, float& length, float lo, float hi) {
+    const float perPixel = length / static_cast<float>(size);
+    const float first = std::max(at, lo), last = std::min(at + length, hi);
+    if (last <= first) return false;
+    const int skip = std::clamp(static_cast<int>(std::floor((first - at) / perPixel)), 0, size);
+    const int keep = std::clamp(static_cast<int>(std::ceil((last - at) / perPixel)), skip, size) - skip;
+    if (keep == 0) return false;
+    from += skip;
+    size = keep;
+    at += static_cast<float>(skip) * perPixel;
+    length = static_cast<float>(keep) * perPixel;
+    return true;
+  };
+  if (src.w <= 0 || src.h <= 0) return false;
+  return axis(src.x, src.w, dst.x, dst.w, static_cast<float>(view.x), static_cast<float>(view.x + view.w)) &&
+         axis(src.y, src.h, dst.y, dst.h, static_cast<float>(view.y), static_cast<float>(view.y + view.h));
 }
 
 /// A colour per name, so that neighbouring placeholders can be told apart.
@@ -96,9 +119,15 @@ void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
   const float degrees = std::atan2(mirrored ? -m.b : m.b, mirrored ? -m.a : m.a) * 180 / std::numbers::pi_v<float>;
   const SDL_Rect src{static_cast<int>(std::lround(d.u0 * tw)), static_cast<int>(std::lround(d.v0 * th)),
                      static_cast<int>(std::lround((d.u1 - d.u0) * tw)), static_cast<int>(std::lround((d.v1 - d.v0) * th))};
-  const SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
-  if (std::fabs(degrees) < 0.01f && !mirrored) SDL_RenderCopyF(renderer_, t, &src, &dst);
-  else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
+  if (std::fabs(degrees) < 0.01f && !mirrored) {
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    SDL_Rect part = src;
+    if (clipToView(part, dst, view)) SDL_RenderCopyF(renderer_, t, &part, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  }
 }
 
 void Painter::box(const Affine& canvas, Rgba fill) {

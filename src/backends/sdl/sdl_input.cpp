@@ -67,7 +67,7 @@ WindowEvents SdlWindow::poll(Controls& controls, const DrawList& shown, const Ov
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
   auto down = [&](long id, Vec2 p) {
-    if (!(overlay.tap && overlay.tap(p))) controls.pointerDown(id, p, shown);
+    if (!(overlay.tap && overlay.tap(p, shown.screen))) controls.pointerDown(id, p, shown);
   };
   for (SDL_Event e; SDL_PollEvent(&e);) {
     switch (e.type) {
@@ -77,7 +77,7 @@ WindowEvents SdlWindow::poll(Controls& controls, const DrawList& shown, const Ov
           held_ = 0;
           controls.focusLost(shown);
         }
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCanvasScale();
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitCanvas();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: key(e, controls, shown, overlay, out); break;

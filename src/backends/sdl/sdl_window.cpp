@@ -36,12 +36,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFi
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   int w = o.width, h = o.height;
   if (w <= 0 || h <= 0) {
-    // As tall as the desktop comfortably allows, in the canvas's proportions.
     SDL_Rect usable{0, 0, 720, 1280};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
-    h = std::min(1280, static_cast<int>(usable.h * 0.92f));
+    // As tall as the desktop comfortably allows, exactly 9:16 (a multiple of 16 points tall).
+    h = std::min(1280, static_cast<int>(usable.h * 0.92f)) / 16 * 16;
+    if (h * 9 / 16 > usable.w) h = usable.w / 9 * 16;
     w = h * 9 / 16;
-    if (w > usable.w) { w = usable.w; h = w * 16 / 9; }
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -68,7 +68,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFi
 }
 
 SdlWindow::SdlWindow(SDL_Window* w, SDL_Renderer* r, const MediaFiles& media) : window_(w), renderer_(r), media_(media) {
-  fitCanvasScale();
+  fitCanvas();
   for (int i = 0; i < SDL_NumJoysticks() && !pad_; ++i)
     if (SDL_IsGameController(i)) pad_ = SDL_GameControllerOpen(i);
   if (!pad_) logDebug("no game controller: mouse, touch and keyboard play");
@@ -88,24 +88,48 @@ SdlWindow::Box SdlWindow::letterbox(bool pixels) const {
   int w = 0, h = 0;
   if (pixels) SDL_GetRendererOutputSize(renderer_, &w, &h);
   else SDL_GetWindowSize(window_, &w, &h);
-  const float s = std::min(w / kCanvasWidth, h / kCanvasHeight);
-  const float cw = kCanvasWidth * s, ch = kCanvasHeight * s;
+  const float s = std::min(w / kCanvasWidth, h / canvasHeight_);
+  const float cw = kCanvasWidth * s, ch = canvasHeight_ * s;
   return {(w - cw) / 2, (h - ch) / 2, cw, ch};
 }
 
 Vec2 SdlWindow::toCanvas(float x, float y) const {
   const Box box = letterbox(false);
-  return {(x - box.x) * kCanvasWidth / box.w, (y - box.y) * kCanvasHeight / box.h};
+  return {(x - box.x) * kCanvasWidth / box.w, (y - box.y) * canvasHeight_ / box.h};
 }
 
-void SdlWindow::fitCanvasScale() {
-  const float scale = letterbox(true).h / kCanvasHeight > kHighDensity ? 2.f : 1.f;
-  if (painter_ && painter_->scale() == scale) return;
-  painter_.reset();
+Screen SdlWindow::screen() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Box box = letterbox(false);
+  // The strips count where they cover the canvas, not the bars beside it.
+  const float perPoint = canvasHeight_ / box.h;
+  return {canvasHeight_, std::max(0.f, safeTop_ - box.y) * perPoint,
+          std::max(0.f, safeBottom_ - (h - box.y - box.h)) * perPoint};
+}
+
+void SdlWindow::setSafeArea(float top, float bottom) {
+  safeTop_ = std::max(0.f, top);
+  safeBottom_ = std::max(0.f, bottom);
+}
+
+void SdlWindow::fitCanvas() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const float height = canvasHeightFor(static_cast<float>(w), static_cast<float>(h));
+  const bool reshaped = height != canvasHeight_;
+  canvasHeight_ = height;
+  const float scale = letterbox(true).h / canvasHeight_ > kHighDensity ? 2.f : 1.f;
+  const bool rescaled = !painter_ || painter_->scale() != scale;
+  if (!rescaled && !reshaped) return;
+  if (rescaled) {
+    // Its pictures and texts are kept at one density.
+    painter_.reset();
+    painter_ = std::make_unique<Painter>(renderer_, media_, scale);
+  }
   if (canvas_) SDL_DestroyTexture(canvas_);
   canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              static_cast<int>(kCanvasWidth * scale), static_cast<int>(kCanvasHeight * scale));
-  painter_ = std::make_unique<Painter>(renderer_, media_, scale);
+                              static_cast<int>(kCanvasWidth * scale), static_cast<int>(canvasHeight_ * scale));
 }
 
 void SdlWindow::present(const DrawList& frame) {

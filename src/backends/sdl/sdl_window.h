@@ -1,7 +1,7 @@
 #pragma once
-// The game's window: a portrait 720 x 1280 canvas letterboxed in a resizable window, drawn
-// at twice the resolution on high-density screens, F11 or Alt+Enter for desktop full
-// screen. Each frame the caller polls the events (they become Controls calls), runs the
+// The game's window: a portrait canvas 720 wide that grows from 1280 to 1680 tall to fill the
+// window's shape from 9:16 to 9:21 (bars only beyond those), in a resizable window, drawn at
+// twice the resolution on high-density screens, F11 or Alt+Enter for desktop full screen. Each frame the caller polls the events (they become Controls calls), runs the
 // game, and presents the frame's draw list; nothing here loops or waits but the display's
 // vertical sync.
 #include <filesystem>
@@ -34,7 +34,7 @@ struct WindowOptions {
 /// Input that something drawn over the game takes before the game does (an advertisement
 /// covering the screen); each returns true when it took the input.
 struct Overlay {
-  std::function<bool(Vec2 canvasPoint)> tap;
+  std::function<bool(Vec2 canvasPoint, const Screen& screen)> tap;
   std::function<bool()> confirm, back;
 };
 
@@ -60,6 +60,11 @@ public:
   WindowEvents poll(Controls& controls, const DrawList& shown, const Overlay& overlay);
   /// Draws the frame into the canvas and shows it.
   void present(const DrawList& frame);
+  /// The canvas the next frame is laid out on: the window's shape and its safe area.
+  Screen screen() const;
+  /// The strips at the window's top and bottom that a notch or a gesture bar takes, in window
+  /// points (the browser's page gives them; a desktop window has none).
+  void setSafeArea(float top, float bottom);
   /// Writes the last presented frame (canvas resolution) as a PNG; false with a log line.
   bool screenshot(const std::filesystem::path& file);
   struct Pixels {
@@ -80,7 +85,8 @@ private:
   /// The canvas's place in the window, in window points (for input) or output pixels.
   Box letterbox(bool pixels) const;
   Vec2 toCanvas(float windowX, float windowY) const;
-  void fitCanvasScale();
+  /// Makes the canvas texture the window's shape and density ask for.
+  void fitCanvas();
   void key(const SDL_Event& e, Controls& controls, const DrawList& shown, const Overlay& overlay, WindowEvents& out);
 
   SDL_Window* window_;
@@ -91,6 +97,8 @@ private:
   _SDL_GameController* pad_ = nullptr;
   bool vsync_ = false;
   int held_ = 0;  // direction keys held, as bits
+  float canvasHeight_ = kCanvasHeight;
+  float safeTop_ = 0, safeBottom_ = 0;  // window points
 };
 
 }  // namespace wl

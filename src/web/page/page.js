@@ -103,6 +103,31 @@
     if (running) Module._wulin_hold(held ? 1 : 0);
   }
 
+  // The strips of the game's frame that the screen's notch and gesture bar cover, in CSS
+  // pixels, as the #safe probe measures the --wulin-safe-* variables; the game keeps its HUD
+  // and controls out of them.
+  function passSafeArea() {
+    if (!running) return;
+    const probe = getComputedStyle(el('safe'));
+    const frame = el('canvas').getBoundingClientRect();
+    const top = Math.max(0, parseFloat(probe.paddingTop) - frame.top);
+    const bottom = Math.max(0, parseFloat(probe.paddingBottom) - (innerHeight - frame.bottom));
+    Module._wulin_safe_area(top, bottom);
+  }
+  addEventListener('resize', passSafeArea);
+
+  // For an app that carries the page and knows its window's insets better than the browser
+  // (an Android WebView reports none): wulinSafeArea({ top: 32, bottom: 24 }) in CSS pixels
+  // from the edges of the page's viewport; wulinSafeArea(null) goes back to the browser's own.
+  self.wulinSafeArea = (insets) => {
+    const root = document.documentElement.style;
+    for (const edge of ['top', 'bottom']) {
+      if (insets && Number.isFinite(insets[edge])) root.setProperty('--wulin-safe-' + edge, insets[edge] + 'px');
+      else root.removeProperty('--wulin-safe-' + edge);
+    }
+    passSafeArea();
+  };
+
   function audioContext() {
     return Module.SDL2 && Module.SDL2.audioContext;
   }
@@ -133,6 +158,7 @@
         const ms = Math.round(performance.now());
         console.log('wulin: ready, the first frame drawn ' + ms + ' ms after the page began loading');
         show('loading', false);
+        passSafeArea();
         if (!started) {
           hold(true);
           show('start', true);

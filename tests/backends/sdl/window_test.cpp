@@ -9,9 +9,11 @@
 #include <fstream>
 
 #include "app/window_run.h"
+#include "engine/dump.h"
 #include "platform/joystick.h"
 #include "platform/ui.h"
 #include "support/error_lines.h"
+#include "title/logo.h"
 #include "support/run_wulin.h"
 #include "support/temp_dir.h"
 
@@ -24,14 +26,21 @@ constexpr const char* kPlaceholderLine = "drawn as a placeholder";
 // Half the canvas: window points are canvas pixels / 2.
 constexpr int kWindowWidth = 360, kWindowHeight = 640;
 
+struct WindowShape {
+  int width = kWindowWidth, height = kWindowHeight;
+};
+
 class WindowGame {
 public:
-  explicit WindowGame(const std::string& scene, const std::filesystem::path& media = WULIN_MEDIA) : media_(media) {
+  explicit WindowGame(const std::string& scene, const std::filesystem::path& media = WULIN_MEDIA, WindowShape shape = {},
+                      bool autoplay = false)
+      : media_(media), shape_(shape) {
     options_.scene = scene;
     options_.dataDir = dir_.path();
     options_.seed = 3;
+    options_.autoplay = autoplay;
     std::string why;
-    window_ = SdlWindow::open({false, kWindowWidth, kWindowHeight}, media_, why);
+    window_ = SdlWindow::open({false, shape.width, shape.height}, media_, why);
     if (!window_) throw std::runtime_error(why);
     session_ = std::make_unique<Session>(options_, WULIN_ASSETS, true);
     run_ = std::make_unique<WindowRun>(options_, *session_, *window_);
@@ -39,6 +48,10 @@ public:
 
   void frames(int n) {
     for (int i = 0; i < n; ++i) ASSERT_TRUE(run_->frame());
+  }
+  /// Runs up to `n` frames, fewer when the run ends (the autoplay's battle is over).
+  void framesUpTo(int n) {
+    for (int i = 0; i < n && run_->frame(); ++i) {}
   }
   Engine& engine() { return session_->engine(); }
   SdlWindow& window() { return *window_; }
@@ -49,13 +62,21 @@ public:
     throw std::runtime_error("no object at " + path);
   }
   /// The canvas point at the centre of an object's drawn area.
-  Vec2 centreOf(const std::string& path) { return canvasTransform(object(path), shown().canvasFromWorld).apply({0, 0}); }
+  Vec2 centreOf(const std::string& path) { return canvasTransform(object(path), shown()).apply({0, 0}); }
 
   void push(SDL_Event e) { SDL_PushEvent(&e); }
+  /// The window point of a canvas point: the canvas fills the window's shape up to 9:21, with
+  /// bars above and below beyond that.
+  Vec2 toWindow(Vec2 canvas) const {
+    const float height = window_->screen().height;
+    const float scale = std::min(shape_.width / kCanvasWidth, shape_.height / height);
+    return {canvas.x * scale, (shape_.height - height * scale) / 2 + canvas.y * scale};
+  }
   void click(Vec2 canvas) {
     SDL_Event e{};
-    e.button.x = static_cast<int>(canvas.x * kWindowWidth / kCanvasWidth);
-    e.button.y = static_cast<int>(canvas.y * kWindowHeight / kCanvasHeight);
+    const Vec2 at = toWindow(canvas);
+    e.button.x = static_cast<int>(at.x);
+    e.button.y = static_cast<int>(at.y);
     e.button.button = SDL_BUTTON_LEFT;
     e.type = SDL_MOUSEBUTTONDOWN;
     push(e);
@@ -74,8 +95,9 @@ public:
     SDL_Event e{};
     e.type = type;
     e.tfinger.fingerId = 7;
-    e.tfinger.x = canvas.x / kCanvasWidth;
-    e.tfinger.y = canvas.y / kCanvasHeight;
+    const Vec2 at = toWindow(canvas);
+    e.tfinger.x = at.x / shape_.width;
+    e.tfinger.y = at.y / shape_.height;
     push(e);
   }
 
@@ -84,6 +106,7 @@ private:
   TempDir dir_;
   Options options_;
   MediaFiles media_;
+  WindowShape shape_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<WindowRun> run_;
@@ -196,6 +219,45 @@ TEST(WindowInput, EscapeOpensTheSettingsPanelAndClosesIt) {
   game.key(SDL_SCANCODE_ESCAPE, true);
   game.frames(2);
   EXPECT_EQ(game.engine().timeScale(), 1);
+}
+
+struct TallWindow {
+  const char* name;
+  WindowShape shape;
+  int canvasHeight;  ///< what the canvas grows to: the window's shape up to 9:21
+};
+
+class WindowShapes : public ::testing::TestWithParam<TallWindow> {};
+
+TEST_P(WindowShapes, TheCanvasTakesTheWindowsShapeAndTapsLandWhereThingsAreDrawn) {
+  WindowGame game("Title", WULIN_MEDIA, GetParam().shape);
+  game.frames(2);
+  EXPECT_EQ(game.window().screen().height, GetParam().canvasHeight);
+  const auto pixels = game.window().canvasPixels();
+  EXPECT_EQ(pixels.height, GetParam().canvasHeight * pixels.width / 720);
+  SceneObject& story = game.object("canvas/ui_cg");
+  game.click(game.centreOf("canvas/btn_menu"));
+  ASSERT_TRUE(story.activeSelf());
+  // The story's lines sit at the bottom: a tap on them turns the page.
+  game.click(game.centreOf("canvas/ui_cg/txt"));
+  EXPECT_EQ(game.object("Logo").need<Logo>().cg_index, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
+                         ::testing::Values(TallWindow{"NineBySixteen", {360, 640}, 1280},
+                                           TallWindow{"NineteenAndAHalfByNine", {360, 780}, 1560},
+                                           TallWindow{"NineByTwentyOne", {360, 840}, 1680},
+                                           TallWindow{"TallerThanNineByTwentyOne", {360, 900}, 1680}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowShapes, TheSameSeedPlaysTheSameBattleWhateverTheWindowsShape) {
+  std::vector<std::string> dumps;
+  for (const WindowShape shape : {WindowShape{360, 640}, WindowShape{360, 780}}) {
+    WindowGame game("Game", WULIN_MEDIA, shape, true);
+    game.framesUpTo(300);
+    dumps.push_back(dumpState(game.engine()).dump());
+  }
+  EXPECT_EQ(dumps[0], dumps[1]);
 }
 
 TEST(WindowMedia, MissingAndBrokenFilesAreNamedOnceAndTheGameGoesOn) {

@@ -70,13 +70,17 @@ export async function dump(page) {
   return JSON.parse(await page.evaluate(() => Module.UTF8ToString(Module._wulin_dump())));
 }
 
-/// The page point (CSS pixels) of a point of the game's 720 x 1280 canvas.
-export async function canvasPoint(page, x, y) {
+/// The page point (CSS pixels) of a point of the scenes' 720 x 1280 layout. The canvas is as
+/// tall as the screen's shape asks (1280 to 1680): a point keeps its place from the centre, or
+/// from the top or the bottom edge for what is anchored there (`edge` 'top' or 'bottom').
+export async function canvasPoint(page, x, y, edge = 'centre') {
   const r = await page.evaluate(() => {
     const b = document.getElementById('canvas').getBoundingClientRect();
     return { left: b.left, top: b.top, width: b.width, height: b.height };
   });
-  return { x: r.left + (x / 720) * r.width, y: r.top + (y / 1280) * r.height };
+  const scale = r.width / 720, height = r.height / scale;
+  const shift = edge === 'top' ? 0 : edge === 'bottom' ? height - 1280 : (height - 1280) / 2;
+  return { x: r.left + x * scale, y: r.top + (y + shift) * scale };
 }
 
 /// Polls the dump until `holds(dump)`; resolves to that dump.
@@ -102,9 +106,9 @@ export async function tapToStart(page) {
   await page.waitForSelector('#start', { hidden: true });
 }
 
-/// Taps a point of the game's canvas with one finger.
-export async function tapCanvas(page, x, y) {
-  const p = await canvasPoint(page, x, y);
+/// Taps a point of the scenes' layout (see canvasPoint) with one finger.
+export async function tapCanvas(page, x, y, edge) {
+  const p = await canvasPoint(page, x, y, edge);
   await page.touchscreen.tap(p.x, p.y);
 }
 
