@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "support/linked_copy.h"
 #include "support/temp_dir.h"
 
 namespace wl::fuzz {
@@ -31,14 +32,7 @@ public:
 /// The real assets as links, so that any file put in beside them is read with everything it names.
 class ScratchAssets : public ScratchFolder {
 public:
-  ScratchAssets() {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::recursive_directory_iterator(WULIN_ASSETS)) {
-      const auto here = path() / fs::relative(entry.path(), WULIN_ASSETS);
-      if (entry.is_directory()) fs::create_directories(here);
-      else fs::create_symlink(entry.path(), here);
-    }
-  }
+  ScratchAssets() { test::linkEveryFile(WULIN_ASSETS, path()); }
 };
 
 /// The game's log and its own messages on stderr would only slow the fuzzer down.

@@ -14,10 +14,11 @@ names=()
 for target in "$build"/fuzz_*; do
   name=${target##*/fuzz_}
   mkdir -p "$build/corpus/$name"
-  # The words of its input: the data files' for the loaders, the script's own for the script.
+  # The words of its input: the data files' for the loaders, the script's own for the script;
+  # none for the binary formats.
   dict=fuzz/json.dict
   [ -f "fuzz/$name.dict" ] && dict="fuzz/$name.dict"
-  [ "$name" = store ] && dict=""
+  case $name in store | picture | sound | font) dict="" ;; esac
   "$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 ${dict:+-dict=$dict} \
     -artifact_prefix="$build/crashes/$name-" "$build/corpus/$name" "fuzz/corpus/$name" \
     > "$build/logs/$name.log" 2>&1 &

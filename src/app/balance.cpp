@@ -19,6 +19,7 @@
 #include "engine/frame_pipeline.h"
 #include "engine/json.h"
 #include "engine/memory_preference_store.h"
+#include "engine/regular_file.h"
 #include "game/game_classes.h"
 #include "hub/saved_progress.h"
 
@@ -136,16 +137,14 @@ BattleResult parseResult(const std::string& line) {
   return r;
 }
 
-void writeCsv(const std::filesystem::path& file, const std::vector<LevelSummary>& levels, const std::string& build) {
-  std::ofstream out(file);
+void writeCsv(std::ostream& out, const std::vector<LevelSummary>& levels, const std::string& build) {
   out << "level,build,runs,unfinished,win_rate,battle_seconds,hearts_lost,points\n";
   for (auto& l : levels)
     out << l.level << ',' << build << ',' << l.runs << ',' << l.unfinished << ',' << l.winRate << ',' << l.seconds << ','
         << l.heartsLost << ',' << l.points << '\n';
 }
 
-void writeBattles(const std::filesystem::path& file, const std::vector<BattleResult>& results, const std::string& build) {
-  std::ofstream out(file);
+void writeBattles(std::ostream& out, const std::vector<BattleResult>& results, const std::string& build) {
   out << "level,build,seed,won,battle_seconds,hearts_lost,points,finished\n";
   for (auto& r : results)
     out << r.level << ',' << build << ',' << r.seed << ',' << r.won << ',' << r.seconds << ',' << r.heartsLost << ','
@@ -203,9 +202,16 @@ int runBalance(const Options& o, const std::filesystem::path& assets) {
   const auto levels = summarize(results);
   const std::filesystem::path dir = o.out.value_or(std::filesystem::current_path());
   std::filesystem::create_directories(dir);
-  writeCsv(dir / "balance.csv", levels, o.build);
-  writeBattles(dir / "battles.csv", results, o.build);
-  std::ofstream(dir / "balance.svg") << balanceChart(levels, o.build);
+  std::ofstream csv, battles, chart;
+  for (auto [out, name] : {std::pair{&csv, "balance.csv"}, {&battles, "battles.csv"}, {&chart, "balance.svg"}}) {
+    if (std::string why; !openForWriting(*out, dir / name, why)) {
+      std::cerr << "wulin: cannot write " << (dir / name).string() << " (" << why << ")\n";
+      return 1;
+    }
+  }
+  writeCsv(csv, levels, o.build);
+  writeBattles(battles, results, o.build);
+  chart << balanceChart(levels, o.build);
   std::cerr << "wulin: " << results.size() << " battles (" << o.build << " build) in " << (dir / "balance.csv").string()
             << " and " << (dir / "balance.svg").string();
   if (failed) std::cerr << "; " << failed << " battle process(es) failed";

@@ -7,11 +7,14 @@
 #include "app/prefs_command.h"
 #include "app/session.h"
 #include "app/window_run.h"
+#include "backends/sqlite/data_folder_lock.h"
 #include "backends/sqlite/preference_file.h"
 
 using namespace wl;
 
 namespace {
+
+constexpr int kFolderInUse = 75;  // "try again later", as sysexits.h has it
 
 int runHeadless(const Options& o, const std::filesystem::path& assets) {
   return runGuarded([&] {
@@ -36,6 +39,15 @@ int main(int argc, char** argv) {
   }
   if (options->balance) return runGuarded([&] { return runBalance(*options, *assets); });
   if (options->balanceBattle) return runGuarded([&] { return runBalanceBattle(*options, *assets); });
+  // Two games saving into one folder would mix their progress key by key. A replay saves nothing.
+  const std::filesystem::path dataDir = options->dataDir.value_or(defaultDataDir());
+  const std::optional<DataFolderLock> lock =
+      options->replay ? std::nullopt : std::optional(DataFolderLock::take(dataDir, std::chrono::milliseconds(0)));
+  if (lock && lock->inUse()) {
+    std::cerr << "wulin: another game is running on the data folder " << dataDir.string()
+              << " and only one at a time may save there; this one stops (close the other, or give this one its own --data-dir)\n";
+    return kFolderInUse;
+  }
   if (options->headless) return runHeadless(*options, *assets);
   const auto media = findMedia(*options, argv[0]);
   std::string why;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/listed_key.h"
+#include "backends/sqlite/data_folder_lock.h"
 #include "backends/sqlite/preference_file.h"
 #include "hub/saved_progress.h"
 
@@ -58,6 +59,16 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
   std::optional<int> value;
   if (verb == "set" && !(value = parseValue(args[2]))) return 2;
 
+  // Reading is safe beside a running game; a write waits a moment for the game to end.
+  std::optional<DataFolderLock> lock;
+  if (verb == "set") {
+    lock.emplace(DataFolderLock::take(dataDir, std::chrono::seconds(3)));
+    if (lock->inUse()) {
+      std::cerr << "wulin: a game is running on the data folder " << dataDir.string()
+                << "; nothing was set (close the game and try again)\n";
+      return 1;
+    }
+  }
   auto [store, reach, problem] = openPreferenceStore(dataDir);
   if (!problem.empty()) std::cerr << "wulin: " << problem << '\n';
   // Answers from defaults in memory would tell support nothing true about the player's file; a

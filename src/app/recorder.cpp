@@ -2,6 +2,7 @@
 
 #include "app/recording.h"
 #include "engine/json.h"
+#include "engine/regular_file.h"
 #include "engine/state_digest.h"
 
 namespace wl {
@@ -15,8 +16,9 @@ void writeLine(std::ofstream& out, const nlohmann::json& j) {
 }  // namespace
 
 Recorder::Recorder(const std::filesystem::path& file, Engine& engine, ads::OfflineAds& ads)
-    : engine_(engine), out_(file) {
-  if (!out_) throw RecordingError("cannot write recording " + file.string());
+    : engine_(engine) {
+  if (std::string why; !openForWriting(out_, file, why))
+    throw RecordingError("cannot write recording " + file.string() + " (" + why + ")");
   nlohmann::json prefs = nlohmann::json::object();
   for (auto& [key, value] : engine.prefs().all()) prefs[key] = value;
   nlohmann::json globals = nlohmann::json::array();

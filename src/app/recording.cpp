@@ -1,12 +1,12 @@
 #include "app/recording.h"
 
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <sstream>
 
 #include "engine/json.h"
+#include "engine/regular_file.h"
 #include "engine/text_values.h"
 
 namespace wl {
@@ -151,8 +151,10 @@ private:
 std::string Recording::at(int line, const std::string& why) const { return file + ":" + std::to_string(line) + ": " + why; }
 
 Recording Recording::read(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw RecordingError("cannot read recording " + file.string());
+  FileProblem problem;
+  const auto contents = readFile(file, problem);
+  if (!contents) throw RecordingError("cannot read recording " + file.string() + " (" + problem.why + ")");
+  std::istringstream in(*contents);
   return read(in, file.string());
 }
 

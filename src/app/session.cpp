@@ -1,7 +1,7 @@
 #include "app/session.h"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/ad_commands.h"
 #include "app/listed_key.h"
@@ -9,6 +9,8 @@
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/game_input.h"
 #include "engine/input_words.h"
+#include "engine/log.h"
+#include "engine/regular_file.h"
 #include "game/game_classes.h"
 
 namespace wl {
@@ -27,24 +29,26 @@ void logCommit(const SqlitePreferenceStore::Pairs& writes, bool committed) {
 }  // namespace
 
 int runGuarded(const std::function<int()>& run) {
+  // The run is over: the counts of repeated lines, then what ended it, last.
+  auto ended = [](const std::string& why, int status) {
+    logRepeatCounts();
+    std::cerr << "wulin: " << why << '\n';
+    return status;
+  };
   try {
     return run();
   } catch (const LoadError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
+    return ended(e.what(), 1);
   } catch (const ScriptError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
+    return ended(e.what(), 1);
   } catch (const RecordingError& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
-    return 2;
+    return ended(e.what(), 2);
   } catch (const CannotReadScript& e) {
-    std::cerr << "wulin: " << e.what() << '\n';
-    return 2;
+    return ended(e.what(), 2);
   } catch (const std::exception& e) {
     // A defect, not a bad file or script: say so and fail loudly.
-    std::cerr << "wulin: internal error: " << e.what() << '\n';
-    return 70;
+    return ended(std::string("internal error: ") + e.what(), 70);
   }
-  return 1;
 }
 
 Session::Session(const Options& o, const std::filesystem::path& assets, bool endless) : options_(o), endless_(endless) {
@@ -84,10 +88,10 @@ Session::Session(const Options& o, const std::filesystem::path& assets, bool end
     autoplay_->setEnabled(c.words[1] == "on");
   });
   if (o.script) {
-    std::ifstream in(*o.script);
-    std::error_code ec;
-    // A folder opens as a stream that reads nothing, which would run as an empty script.
-    if (!in || std::filesystem::is_directory(*o.script, ec)) throw CannotReadScript("cannot read script " + o.script->string());
+    FileProblem problem;
+    const auto text = readFile(*o.script, problem);
+    if (!text) throw CannotReadScript("cannot read script " + o.script->string() + " (" + problem.why + ")");
+    std::istringstream in(*text);
     runner_->start(runner_->parse(in, o.script->string()));
     scripted_ = true;
   }
@@ -129,6 +133,7 @@ bool Session::withinLimits() const {
 }
 
 void Session::finish() {
+  logRepeatCounts();
   if (recorder_) recorder_->finish();
   if (replayer_) {
     std::cerr << "wulin: " << replayer_->summary() << '\n';

@@ -1,10 +1,10 @@
 #include "engine/assets.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/object_desc.h"
+#include "engine/regular_file.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int kMaxNesting = 256;
 
 std::string where(const std::string& file, const std::string& path) {
-  return file + ": object '" + path + "'";
+  return file + ": object " + codec::quote(path);
 }
 
 float readFloat(const Json& j, const std::string& what) {
@@ -52,24 +52,16 @@ int ProjectSettings::layerIndex(const std::string& name) const {
 }
 
 Json Assets::readJson(const std::string& relative) const {
-  const std::filesystem::path path = root_ / relative;
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) throw LoadError(relative + ": cannot be read (it is a folder)");
-  std::string text;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError(relative + ": cannot be read");
-    text.assign(std::istreambuf_iterator<char>(in), {});
-  } catch (const std::ios_base::failure& e) {
-    throw LoadError(relative + ": cannot be read (" + e.what() + ")");
-  }
+  FileProblem problem;
+  const std::optional<std::string> text = readFile(root_ / relative, problem);
+  if (!text) throw LoadError(relative + ": cannot be read (" + problem.why + ")");
   // Thrown from inside the parser, before anything deeper is built.
   auto limitNesting = [&relative](int depth, Json::parse_event_t, Json&) {
     if (depth > kMaxNesting) throw LoadError(relative + ": nests deeper than " + std::to_string(kMaxNesting) + " levels");
     return true;
   };
   try {
-    return Json::parse(text, limitNesting);
+    return Json::parse(*text, limitNesting);
   } catch (const Json::exception& e) {
     // Syntax, invalid UTF-8 and numbers beyond a double alike.
     throw LoadError(relative + ": not valid JSON (" + e.what() + ")");
@@ -107,7 +99,7 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
       const auto dot = project_.sound_switch.rfind('.');
       const ClassInfo* cls = dot == std::string::npos ? nullptr : registry_.find(project_.sound_switch.substr(0, dot));
       if (!cls || !cls->staticField(project_.sound_switch.substr(dot + 1)))
-        throw std::invalid_argument("sound_switch names no static field '" + project_.sound_switch + "'");
+        throw std::invalid_argument("sound_switch names no static field " + codec::quote(project_.sound_switch));
     }
   } catch (const std::exception& e) {
     throw LoadError(pfile + ": " + e.what());
@@ -117,21 +109,21 @@ Assets::Assets(std::filesystem::path root, const Registry& registry)
   const Json spriteList = readJson(sfile);
   for (auto& [name, v] : spriteList.items()) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-      throw LoadError(sfile + ": sprite '" + name + "': expected [width, height]");
+      throw LoadError(sfile + ": sprite " + codec::quote(name) + ": expected [width, height]");
     try {
       sprites_[name] = Sprite{name, codec::floatOf(v[0]), codec::floatOf(v[1])};
     } catch (const std::invalid_argument& e) {
-      throw LoadError(sfile + ": sprite '" + name + "': " + e.what());
+      throw LoadError(sfile + ": sprite " + codec::quote(name) + ": " + e.what());
     }
   }
   const std::string afile = "sounds.json";
   const Json soundList = readJson(afile);
   for (auto& [name, v] : soundList.items()) {
-    if (!v.is_string()) throw LoadError(afile + ": sound '" + name + "': expected a file name");
+    if (!v.is_string()) throw LoadError(afile + ": sound " + codec::quote(name) + ": expected a file name");
     sounds_[name] = v.get<std::string>();
   }
   if (!project_.tap_sound.empty() && !hasSound(project_.tap_sound))
-    throw LoadError(pfile + ": tap_sound: no sound named '" + project_.tap_sound + "' in " + afile);
+    throw LoadError(pfile + ": tap_sound: no sound named " + codec::quote(project_.tap_sound) + " in " + afile);
 }
 
 std::string Assets::soundFile(const std::string& name) const {
@@ -156,17 +148,17 @@ const SkeletonDesc& Assets::skeleton(const std::string& name) {
 }
 
 ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std::string& parentPath) const {
-  if (!j.is_object()) throw LoadError(file + ": an object under '" + parentPath + "' is not a JSON object");
+  if (!j.is_object()) throw LoadError(file + ": an object under " + codec::quote(parentPath) + " is not a JSON object");
   ObjectDesc d;
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
-    throw LoadError(file + ": an object under '" + parentPath + "' has no name");
+    throw LoadError(file + ": an object under " + codec::quote(parentPath) + " has no name");
   d.name = j["name"].get<std::string>();
   if (d.name.find('/') != std::string::npos) throw LoadError(where(file, d.name) + ": a name may not hold '/'");
   const std::string path = parentPath.empty() ? d.name : parentPath + "/" + d.name;
   static const std::set<std::string> keys{"name", "tag", "active", "position", "scale", "rotation", "components", "children"};
   try {
     for (auto& [k, v] : j.items())
-      if (!keys.count(k)) throw std::invalid_argument("unknown key '" + k + "'");
+      if (!keys.count(k)) throw std::invalid_argument("unknown key " + codec::quote(k));
     d.tag = j.value("tag", "");
     d.active = j.value("active", true);
     if (j.contains("position")) d.position = readVec3(j["position"], "position");
@@ -184,11 +176,11 @@ ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std
     ComponentDesc cd;
     const std::string type = c["type"].get<std::string>();
     cd.cls = registry_.find(type);
-    if (!cd.cls) throw LoadError(where(file, path) + ": unknown component type '" + type + "'");
+    if (!cd.cls) throw LoadError(where(file, path) + ": unknown component type " + codec::quote(type));
     cd.fields = c;
     cd.fields.erase("type");
     for (auto& [k, v] : cd.fields.items())
-      if (!cd.cls->field(k)) throw LoadError(where(file, path) + ": component " + type + ": unknown field '" + k + "'");
+      if (!cd.cls->field(k)) throw LoadError(where(file, path) + ": component " + type + ": unknown field " + codec::quote(k));
     d.components.push_back(std::move(cd));
   }
   for (const Json& child : arrayAt(j, "children", where(file, path))) d.children.push_back(parseObject(child, file, path));
@@ -198,7 +190,7 @@ ObjectDesc Assets::parseObject(const Json& j, const std::string& file, const std
 std::shared_ptr<const TemplateData> Assets::templ(const std::string& path) {
   if (auto it = templates_.find(path); it != templates_.end()) return it->second;
   if (path.empty() || path.find("..") != std::string::npos || path.front() == '/')
-    throw LoadError("template '" + path + "': not a resource path");
+    throw LoadError("template " + codec::quote(path) + ": not a resource path");
   auto data = std::make_shared<TemplateData>();
   data->file = path + ".json";
   data->root = parseObject(readJson(data->file), data->file, "");
@@ -209,7 +201,7 @@ std::shared_ptr<const TemplateData> Assets::templ(const std::string& path) {
 SceneData Assets::scene(const std::string& name) const {
   SceneData s;
   if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos)
-    throw LoadError("scene '" + name + "': not a scene name");
+    throw LoadError("scene " + codec::quote(name) + ": not a scene name");
   s.file = "scenes/" + name + ".json";
   Json j = readJson(s.file);
   if (!j.contains("objects") || !j["objects"].is_array()) throw LoadError(s.file + ": needs an array 'objects'");

@@ -4,6 +4,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/physics_system.h"
+#include "engine/text_values.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/joystick.h"
@@ -57,7 +58,7 @@ void Joystick::update() {
 void SkeletonAnimation::play(const std::string& name, int times) {
   const SkeletonDesc& sk = Engine::current().assets().skeleton(skeleton);
   auto it = sk.animations.find(name);
-  if (it == sk.animations.end()) throw Missing("skeleton '" + skeleton + "' has no animation '" + name + "'");
+  if (it == sk.animations.end()) throw Missing("skeleton " + codec::quote(skeleton) + " has no animation " + codec::quote(name));
   animation = name;
   time = 0;
   complete = false;

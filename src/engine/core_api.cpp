@@ -1,10 +1,8 @@
 // The game's engine services, served by the running engine.
 #include <cstdint>
-#include <iostream>
-#include <utility>
 
 #include "engine/engine.h"
-#include "engine/log.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
@@ -15,7 +13,7 @@ SceneObject& instantiate(const Template& t, Vec3 position, float rotation) {
 void destroy(SceneObject& object, float delay) { Engine::current().destroy(object, delay); }
 Sprite loadSprite(const std::string& name) {
   if (const Sprite* s = Engine::current().assets().sprite(name)) return *s;
-  throw Missing("sprite '" + name + "'");
+  throw Missing("sprite " + codec::quote(name));
 }
 
 void loadScene(const std::string& name) { Engine::current().requestScene(name); }
@@ -45,24 +43,6 @@ int randomRange(int lo, int hi) {
 float randomRange(float lo, float hi) {
   const double unit = static_cast<double>(Engine::current().random()()) / 4294967295.0;  // [0, 1]
   return static_cast<float>(lo + (hi - lo) * unit);
-}
-
-namespace {
-LogSink& sink() {
-  static LogSink s;
-  return s;
-}
-}  // namespace
-
-LogSink setLogSink(LogSink s) { return std::exchange(sink(), std::move(s)); }
-
-void logDebug(const std::string& line) {
-  if (sink()) sink()(LogLevel::Debug, line);
-  else std::cerr << line << '\n';
-}
-void logError(const std::string& line) {
-  if (sink()) sink()(LogLevel::Error, line);
-  else std::cerr << "error: " << line << '\n';
 }
 
 PreferenceStore& prefs() { return Engine::current().prefs(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "engine/fields.h"
 #include "engine/game_input.h"
@@ -137,7 +138,7 @@ Template Engine::loadTemplate(const std::string& path) {
     if (!prototypes_.count(data.get())) prototypes_[data.get()] = builder_->buildPrototype(*data);
     return Template(data);
   } catch (const LoadError& e) {
-    throw Missing(std::string("template '") + path + "': " + e.what());
+    throw Missing("template " + codec::quote(path) + ": " + e.what());
   }
 }
 
@@ -297,13 +298,10 @@ void Engine::runFrame(float dt) {
     if (d.delay > 0 && (d.delay -= deltaTime_) <= 0) markDestroyed(*d.object);
   removeDestroyed();
   if (!pendingScene_.empty()) {
-    const std::string next = pendingScene_;
-    try {
-      openScene(next);
-    } catch (const LoadError& e) {
-      pendingScene_.clear();
-      logError(std::string("scene '") + next + "' cannot be opened: " + e.what());
-    }
+    // The game has no way on without the scene it asked for (it would ask again and again, in
+    // front of a control that does nothing): a scene that does not load ends the run.
+    const std::string next = std::exchange(pendingScene_, "");
+    openScene(next);
   }
 }
 

@@ -59,6 +59,7 @@ public:
   /// Opens a scene at once (start-up and tests); throws LoadError for a bad scene file.
   void openScene(const std::string& name);
   /// One frame of `dt` seconds of real time: fixed steps, physics, reports, update, removal.
+  /// Throws LoadError when the scene the game asked for does not load.
   void runFrame(float dt);
 
   // Services behind platform/engine.h.

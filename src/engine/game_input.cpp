@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/input_words.h"
+#include "engine/text_values.h"
 #include "platform/joystick.h"
 #include "platform/ui.h"
 
@@ -27,11 +28,11 @@ void GameInput::place(SceneObject& o, Vec3 p) {
 
 bool GameInput::press(SceneObject& o, std::string& why) {
   auto* b = o.get<Button>();
-  if (!b) { why = "'" + o.path() + "' is not a button"; return false; }
+  if (!b) { why = codec::quote(o.path()) + " is not a button"; return false; }
   if (engine_.sceneSwitchPending()) { why = "the scene is being left"; return false; }
-  if (o.destroyed() || !o.activeInHierarchy()) { why = "button '" + o.path() + "' is not active"; return false; }
-  if (!b->interactable) { why = "button '" + o.path() + "' is not interactable"; return false; }
-  if (!b->target || b->target->destroyed()) { why = "button '" + o.path() + "' has no target"; return false; }
+  if (o.destroyed() || !o.activeInHierarchy()) { why = "button " + codec::quote(o.path()) + " is not active"; return false; }
+  if (!b->interactable) { why = "button " + codec::quote(o.path()) + " is not interactable"; return false; }
+  if (!b->target || b->target->destroyed()) { why = "button " + codec::quote(o.path()) + " has no target"; return false; }
   for (auto& c : b->target->components()) {
     const ClassInfo* cls = engine_.registry().classOf(*c);
     if (const OpInfo* op = cls ? cls->op(b->handler) : nullptr) {
@@ -44,7 +45,7 @@ bool GameInput::press(SceneObject& o, std::string& why) {
       return true;
     }
   }
-  why = "button '" + o.path() + "': no handler '" + b->handler + "'";
+  why = "button " + codec::quote(o.path()) + ": no handler " + codec::quote(b->handler);
   return false;
 }
 

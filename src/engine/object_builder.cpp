@@ -41,16 +41,16 @@ public:
           break;
         }
     }
-    if (!found) throw std::invalid_argument("no object at path '" + path + "'");
+    if (!found) throw std::invalid_argument("no object at path " + codec::quote(path));
     return *found;
   }
   Sprite resolveSprite(const std::string& name) override {
     const Sprite* s = assets_.sprite(name);
-    if (!s) throw std::invalid_argument("no sprite named '" + name + "'");
+    if (!s) throw std::invalid_argument("no sprite named " + codec::quote(name));
     return *s;
   }
   void checkSound(const std::string& name) override {
-    if (!assets_.hasSound(name)) throw std::invalid_argument("no sound named '" + name + "'");
+    if (!assets_.hasSound(name)) throw std::invalid_argument("no sound named " + codec::quote(name));
   }
 
 private:
@@ -61,7 +61,7 @@ private:
 
 std::string fieldWhere(const std::string& file, const std::string& path, const ClassInfo& cls,
                        const std::string& field) {
-  return file + ": object '" + path + "': component " + cls.name + ": field '" + field + "': ";
+  return file + ": object " + codec::quote(path) + ": component " + cls.name + ": field " + codec::quote(field) + ": ";
 }
 
 void checkColor(const std::string& file, const std::string& path, const ClassInfo& cls, const std::string& field,
@@ -95,15 +95,16 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
       const OpInfo* op = nullptr;
       for (auto& tc : b->target->components())
         if (const ClassInfo* tcls = registry_.classOf(*tc); tcls && (op = tcls->op(b->handler))) break;
-      if (!op) throw LoadError(fieldWhere(file, path, cls, "handler") + "no component of '" + b->target->name() +
-                               "' offers '" + b->handler + "'");
+      if (!op)
+        throw LoadError(fieldWhere(file, path, cls, "handler") + "no component of " + codec::quote(b->target->name()) +
+                        " offers " + codec::quote(b->handler));
     }
     if (auto* s = dynamic_cast<SkeletonAnimation*>(&comp)) {
       try {
         const SkeletonDesc& sk = assets_.skeleton(s->skeleton);
         if (!s->animation.empty() && !sk.animations.count(s->animation))
-          throw LoadError(fieldWhere(file, path, cls, "animation") + "skeleton '" + s->skeleton + "' has no '" +
-                          s->animation + "'");
+          throw LoadError(fieldWhere(file, path, cls, "animation") + "skeleton " + codec::quote(s->skeleton) + " has no " +
+                          codec::quote(s->animation));
       } catch (const LoadError& e) {
         throw LoadError(fieldWhere(file, path, cls, "skeleton") + e.what());
       }
@@ -126,7 +127,7 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
         rb && rb->body_type != "dynamic" && rb->body_type != "kinematic" && rb->body_type != "static")
       throw LoadError(fieldWhere(file, path, cls, "body_type") + "expected \"dynamic\", \"kinematic\" or \"static\"");
     if (auto* c = dynamic_cast<Collider2D*>(&comp); c && assets_.project().layerIndex(c->layer) < 0)
-      throw LoadError(fieldWhere(file, path, cls, "layer") + "no layer '" + c->layer + "' in project.json");
+      throw LoadError(fieldWhere(file, path, cls, "layer") + "no layer " + codec::quote(c->layer) + " in project.json");
   }
   for (std::size_t i = 0; i < d.children.size(); ++i)
     loadFields(d.children[i], *o.children()[i], file, ctx, path + "/" + d.children[i].name);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/json.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
@@ -17,12 +18,12 @@ Ease readEase(const Json& key) {
   if (e == "out") return Ease::Out;
   if (e == "inout") return Ease::InOut;
   if (e == "step") return Ease::Step;
-  throw std::invalid_argument("unknown ease '" + e + "'");
+  throw std::invalid_argument("unknown ease " + codec::quote(e));
 }
 
 Rgba readColor(const Json& j) {
   auto c = parseColor(j.get<std::string>());
-  if (!c) throw std::invalid_argument("a colour is written #rrggbb or #rrggbbaa, not '" + j.get<std::string>() + "'");
+  if (!c) throw std::invalid_argument("a colour is written #rrggbb or #rrggbbaa, not " + codec::quote(j.get<std::string>()));
   return *c;
 }
 
@@ -59,7 +60,7 @@ std::vector<Key> readKeys(const Json& list, Value kind, const std::string& what,
       case Value::Sprite:
         k.sprite = j.at("v").get<std::string>();
         k.ease = Ease::Step;
-        if (!k.sprite.empty() && !spriteExists(k.sprite)) throw std::invalid_argument(what + ": no sprite named '" + k.sprite + "'");
+        if (!k.sprite.empty() && !spriteExists(k.sprite)) throw std::invalid_argument(what + ": no sprite named " + codec::quote(k.sprite));
         break;
     }
     if (!keys.empty() && k.t < keys.back().t) throw std::invalid_argument(what + ": keys must be sorted by t");
@@ -123,23 +124,23 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
   for (auto& b : bones) {
     BoneDesc bone;
     bone.name = b.at("name").get<std::string>();
-    if (indexOf(sk.bones, bone.name) >= 0) throw std::invalid_argument("bone '" + bone.name + "' is listed twice");
+    if (indexOf(sk.bones, bone.name) >= 0) throw std::invalid_argument("bone " + codec::quote(bone.name) + " is listed twice");
     if (b.contains("parent")) {
       bone.parent = indexOf(sk.bones, b["parent"].get<std::string>());
       if (bone.parent < 0)
-        throw std::invalid_argument("bone '" + bone.name + "': its parent must be listed before it");
+        throw std::invalid_argument("bone " + codec::quote(bone.name) + ": its parent must be listed before it");
     }
-    readTransform(b, "bone '" + bone.name + "'", bone.x, bone.y, bone.rotation, bone.sx, bone.sy);
+    readTransform(b, "bone " + codec::quote(bone.name), bone.x, bone.y, bone.rotation, bone.sx, bone.sy);
     sk.bones.push_back(std::move(bone));
   }
   for (auto& s : slots) {
     SlotDesc slot;
     slot.name = s.at("name").get<std::string>();
-    const std::string what = "slot '" + slot.name + "'";
+    const std::string what = "slot " + codec::quote(slot.name);
     slot.bone = indexOf(sk.bones, s.at("bone").get<std::string>());
-    if (slot.bone < 0) throw std::invalid_argument(what + ": no bone '" + s["bone"].get<std::string>() + "'");
+    if (slot.bone < 0) throw std::invalid_argument(what + ": no bone " + codec::quote(s["bone"].get<std::string>()));
     slot.sprite = s.value("sprite", "");
-    if (!slot.sprite.empty() && !spriteExists(slot.sprite)) throw std::invalid_argument(what + ": no sprite named '" + slot.sprite + "'");
+    if (!slot.sprite.empty() && !spriteExists(slot.sprite)) throw std::invalid_argument(what + ": no sprite named " + codec::quote(slot.sprite));
     readTransform(s, what, slot.x, slot.y, slot.rotation, slot.sx, slot.sy);
     if (s.contains("color")) slot.color = readColor(s["color"]);
     sk.slots.push_back(std::move(slot));
@@ -149,10 +150,10 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
     bool carries = false;
     for (auto& slot : sk.slots)
       for (int b = slot.bone; b >= 0 && !carries; b = sk.bones[b].parent) carries = b == static_cast<int>(i);
-    if (!carries) throw std::invalid_argument("bone '" + sk.bones[i].name + "' carries no slot");
+    if (!carries) throw std::invalid_argument("bone " + codec::quote(sk.bones[i].name) + " carries no slot");
   }
   for (auto& [name, a] : j["animations"].items()) {
-    const std::string what = "animation '" + name + "'";
+    const std::string what = "animation " + codec::quote(name);
     AnimationDesc anim;
     try {
       anim.duration = number(a, "duration", std::nullopt, "");
@@ -167,10 +168,10 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
       const Json boneLines = a.value("bones", Json::object()), slotLines = a.value("slots", Json::object());
       for (auto& [bone, lines] : boneLines.items()) {
         const int index = indexOf(sk.bones, bone);
-        if (index < 0) throw std::invalid_argument("no bone '" + bone + "'");
+        if (index < 0) throw std::invalid_argument("no bone " + codec::quote(bone));
         BoneTimelines& t = anim.bones[index];
         for (auto& [kind, keys] : lines.items()) {
-          const std::string where = "bone '" + bone + "' " + kind;
+          const std::string where = "bone " + codec::quote(bone) + " " + kind;
           if (kind == "rotate") t.rotate = readKeys(keys, Value::Number, where, spriteExists);
           else if (kind == "translate") t.translate = readKeys(keys, Value::Offset, where, spriteExists);
           else if (kind == "scale") t.scale = readKeys(keys, Value::Factor, where, spriteExists);
@@ -179,10 +180,10 @@ SkeletonDesc parseSkeleton(const Json& j, const std::function<bool(const std::st
       }
       for (auto& [slot, lines] : slotLines.items()) {
         const int index = indexOf(sk.slots, slot);
-        if (index < 0) throw std::invalid_argument("no slot '" + slot + "'");
+        if (index < 0) throw std::invalid_argument("no slot " + codec::quote(slot));
         SlotTimelines& t = anim.slots[index];
         for (auto& [kind, keys] : lines.items()) {
-          const std::string where = "slot '" + slot + "' " + kind;
+          const std::string where = "slot " + codec::quote(slot) + " " + kind;
           if (kind == "color") t.color = readKeys(keys, Value::Color, where, spriteExists);
           else if (kind == "sprite") t.sprite = readKeys(keys, Value::Sprite, where, spriteExists);
           else throw std::invalid_argument(where + ": a slot has color and sprite timelines");

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/object_record.h"
 #include "engine/scene_epochs.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
@@ -135,7 +136,7 @@ SceneObject* SceneObject::findChild(const std::string& name) const {
 
 SceneObject& SceneObject::child(const std::string& name) const {
   if (SceneObject* c = findChild(name)) return *c;
-  throw Missing("object '" + path() + "' has no child '" + name + "'");
+  throw Missing("object " + codec::quote(path()) + " has no child " + codec::quote(name));
 }
 
 void SceneObject::setLocalPosition(Vec3 p) {

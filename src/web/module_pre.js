@@ -1,7 +1,7 @@
 // Saved progress in the page's IndexedDB. /data is mounted and filled before the game starts
 // (the start waits for it), and copied back after each saved value and when the page is
 // hidden. Storage the browser refuses (a private window) is said once by the page, and the
-// game then runs without saving.
+// game then runs without saving; so is a copy the browser refuses later (a full disk).
 Module.wulinStorage = {
   lasting: false,
   busy: false,
@@ -16,7 +16,7 @@ Module.wulinStorage = {
     storage.busy = true;
     FS.syncfs(false, function (err) {
       storage.busy = false;
-      if (err) console.warn('wulin: saving to IndexedDB failed: ' + err);
+      if (err) Module.wulinPage.saveFailed(err);
       if (storage.again) {
         storage.again = false;
         storage.persist();

@@ -60,6 +60,14 @@ describe('the APK', () => {
     assert.doesNotMatch(rules, /E: exclude/, 'what is not included stays out');
   });
 
+  test('lets the game draw into a notch on the top or bottom edge', () => {
+    // The theme's entries up to the next resource; windowLayoutInDisplayCutoutMode is
+    // 0x01010586 on every Android, shortEdges its value 1.
+    const resources = run('aapt', ['dump', '--values', 'resources', apk]);
+    const theme = resources.split(/style\/Game: <bag>\n/)[1]?.split(/\n\s*(?:spec )?resource /)[0];
+    assert.match(theme ?? '', /^\s*#\d+ \(Key=0x01010586\): \(\w+\) #00000001$/m);
+  });
+
   test('has the launcher icon at every density, and the adaptive icon', () => {
     const width = (name) => entry(name).readUInt32BE(16);  // a PNG's IHDR width
     for (const [density, scale] of Object.entries({ mdpi: 1, hdpi: 1.5, xhdpi: 2, xxhdpi: 3, xxxhdpi: 4 })) {
@@ -93,7 +101,7 @@ describe('the dex', () => {
       const dex = path.join(scratch, 'classes.dex');
       writeFileSync(dex, entry('classes.dex'));
       const classes = run('dexdump', [dex]);
-      for (const c of ['GameActivity', 'PageClient', 'AssetRouter'])
+      for (const c of ['GameActivity', 'PageClient', 'AssetRouter', 'SafeArea'])
         assert.match(classes, new RegExp(`Class descriptor\\s+: 'Lwulin/android/${c};'`));
     } finally {
       rmSync(scratch, { recursive: true, force: true });

@@ -107,6 +107,34 @@ describe('the game served through the app\'s routing', () => {
     await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running');
   }));
 
+  test('the window insets the app gives keep the HUD out of the notch', () =>
+    withBrowser(freshProfile(), async (browser) => {
+      // What the Activity tells the page on a phone of density 2 with a 94-pixel notch and a
+      // 68-pixel gesture area (47 and 34 CSS pixels), worked out by the app's own Java.
+      const script = execFileSync('java', ['-cp', testClasses, 'wulin.android.PrintSafeArea', '2', '94', '68'],
+        { encoding: 'utf8' }).trim();
+      const blank = await browser.newPage();
+      assert.equal(await blank.evaluate(script), false, 'harmless on a page not loaded yet');
+      const { page } = await openGame(browser, origin + '/?args=--scene%20Game');
+      await tapToStart(page);
+      await tapCanvas(page, 360, 970);  // the first battle's tutorial panel: close
+      await until(page, (s) => s.time_scale === 1, 'the battle running');
+      await page.evaluate(script);
+      const strips = await page.evaluate(() => ['top', 'bottom'].map((edge) =>
+        getComputedStyle(document.documentElement).getPropertyValue('--wulin-safe-' + edge).trim()));
+      assert.deepEqual(strips, ['47px', '34px']);
+      // The settings control (80 canvas pixels, its centre 50 from the top without a notch)
+      // has come down out of the notch: a tap where it was finds nothing, one where it is now
+      // opens the settings panel.
+      const perCss = await page.evaluate(() => 720 / document.getElementById('canvas').getBoundingClientRect().width);
+      const settings = (s) => s.objects.some((o) => o.path.endsWith('/set_layer'));
+      await tapCanvas(page, 660, 50, 'top');
+      const frame = (await dump(page)).frame;
+      assert.equal(settings(await until(page, (s) => s.frame > frame + 10, 'ten frames more')), false);
+      await tapCanvas(page, 660, 50 + 47 * perCss, 'top');
+      await until(page, settings, 'the settings panel');
+    }));
+
   test('the page gets the web build and nothing else of the APK', () => withBrowser(freshProfile(), async (browser) => {
     const { page } = await openGame(browser, origin + '/');
     const statuses = await page.evaluate(async (paths) => {

@@ -170,7 +170,9 @@ TEST_F(AutoplayRun, AMissingTemplateStopsOnlyTheOperationThatNeedsItAndTheBattle
   ExpectErrorLine missing("template 'Pre/dead_efx'");
   Outcome r = run({"--assets", assets.string(), "--scene", "Game", "--autoplay", "--seed", "1", "--dump"});
   ASSERT_EQ(r.exit, 0) << r.err;
-  EXPECT_EQ(missing.seen(), 30) << "one line for each death's effect";
+  // Each death's effect fails on its own: the line once, then the count of the other 29.
+  EXPECT_EQ(missing.seen(), 2);
+  EXPECT_THAT(r.err, HasSubstr("error: 29 more times: 'missing: template 'Pre/dead_efx'"));
   EXPECT_THAT(r.err, HasSubstr("the battle ended: won")) << "every kill still counts";
   EXPECT_EQ(textAt(r.dumps().at(0), "canvas/ui_end/txt_end"), "获得修为：60");
 }

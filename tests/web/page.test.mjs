@@ -224,6 +224,60 @@ describe('saved progress', () => {
   }));
 });
 
+describe('saved progress across tabs and failed saves', () => {
+  // The page before its script runs: `prepare` (if any) takes something away from the browser.
+  async function goTo(browser, url, prepare) {
+    const page = await browser.newPage();
+    if (prepare) await page.evaluateOnNewDocument(prepare);
+    const log = [];
+    page.on('console', (m) => log.push(m.text()));
+    await page.goto(url);
+    return { page, log };
+  }
+
+  for (const { how, prepare } of [
+    { how: 'Web Locks', prepare: null },
+    { how: 'a BroadcastChannel where there are no Web Locks',
+      prepare: () => Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined }) },
+  ]) {
+    test(`a second tab says the game runs in another, and starts once that one is closed (${how})`, () =>
+      withBrowser(async (browser) => {
+        const first = await goTo(browser, site.url, prepare);
+        await waitForLine(first.page, first.log, /^wulin: ready/);
+        const second = await goTo(browser, site.url, prepare);
+        await second.page.waitForSelector('#problem:not([hidden])');
+        assert.match(await second.page.$eval('#problem-text', (p) => p.textContent), /另一个标签页里运行/);
+        assert.equal(await second.page.evaluate(() => typeof Module.wulinStorage), 'undefined', 'the game did not load');
+        await first.page.close();
+        // The browser lets go of a closed tab's lock a moment later.
+        await second.page.waitForFunction(async () => !navigator.locks || (await navigator.locks.query()).held.length === 0);
+        const ready = waitForLine(second.page, second.log, /^wulin: ready/);
+        await second.page.click('#problem-action');
+        await ready;
+      }));
+  }
+
+  test('a save the browser refuses tells the player once, and --log-saves logs each commit', () =>
+    withBrowser(async (browser) => {
+      const { page, log } = await goTo(browser, site.url + '?args=--scene%20Game%20--log-saves', () => {
+        IDBObjectStore.prototype.put = () => {
+          throw new DOMException('refused', 'QuotaExceededError');
+        };
+      });
+      await waitForLine(page, log, /^wulin: saving first_game=1$/);
+      await waitForLine(page, log, /^wulin: saved$/);
+      await waitForLine(page, log, /^wulin: saving to IndexedDB failed/);
+      await page.waitForSelector('#notice:not([hidden])');
+      assert.match(await page.$eval('#notice', (n) => n.textContent), /没能存下进度/);
+      // The next refused copy is logged again but not shown again.
+      await page.$eval('#notice', (n) => { n.hidden = true; });
+      await page.evaluate(() => Module.wulinStorage.persist());
+      await page.waitForFunction(() => !Module.wulinStorage.busy);
+      await until(page, () => log.filter((l) => /saving to IndexedDB failed/.test(l)).length === 2, 'a second failed copy');
+      assert.equal(await page.$eval('#notice', (n) => n.hidden), true);
+    }));
+});
+
 describe('when the page cannot run', () => {
   test('a failed data load says which file failed and a retry loads it', () => withBrowser(async (browser) => {
     const page = await browser.newPage();

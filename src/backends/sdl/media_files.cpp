@@ -1,15 +1,17 @@
 #include "backends/sdl/media_files.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace wl {
 
-std::optional<std::vector<unsigned char>> MediaFiles::read(const std::string& relative) const {
-  if (root_.empty() || relative.empty()) return std::nullopt;
-  std::ifstream in(root_ / relative, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+std::optional<std::string> MediaFiles::read(const std::string& relative, FileProblem& problem) const {
+  if (root_.empty() || relative.empty()) {
+    problem = {true, ""};
+    return std::nullopt;
+  }
+  return readFile(root_ / relative, problem);
+}
+
+std::string MediaFiles::said(const FileProblem& problem) {
+  return problem.absent ? "is missing" : "cannot be read (" + problem.why + ")";
 }
 
 }  // namespace wl

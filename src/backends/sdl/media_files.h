@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "engine/regular_file.h"
 
 namespace wl {
 
@@ -14,8 +15,10 @@ public:
   /// `root` may be empty: then every file is missing.
   explicit MediaFiles(std::filesystem::path root) : root_(std::move(root)) {}
   const std::filesystem::path& root() const { return root_; }
-  /// The file's bytes, or nullopt when it cannot be read.
-  std::optional<std::vector<unsigned char>> read(const std::string& relative) const;
+  /// The file's bytes, or nullopt with `problem` filled when it cannot be read.
+  std::optional<std::string> read(const std::string& relative, FileProblem& problem) const;
+  /// The end of a line that names the file: "is missing", "cannot be read (it is a folder)".
+  static std::string said(const FileProblem& problem);
 
 private:
   std::filesystem::path root_;

@@ -39,10 +39,7 @@ MixerOutput::~MixerOutput() {
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
   Mix_SetPostMix(nullptr, nullptr);
-  for (auto& [file, c] : clips_) {
-    if (c.chunk) Mix_FreeChunk(c.chunk);
-    if (c.music) Mix_FreeMusic(c.music);
-  }
+  clips_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -55,44 +52,37 @@ void MixerOutput::afterMix(void* self, unsigned char* stream, int bytes) {
   out.mixed_ += frames;
 }
 
-MixerOutput::Clip* MixerOutput::clip(const std::string& file, bool music) {
+const SoundClip* MixerOutput::clip(const std::string& file, bool music) {
   const std::string key = (music ? "music:" : "effect:") + file;
-  if (auto it = clips_.find(key); it != clips_.end()) return it->second.chunk || it->second.music ? &it->second : nullptr;
-  Clip& c = clips_[key];
-  auto bytes = media_.read(file);
-  if (!bytes) {
-    logError("sound " + (media_.root() / file).string() + " is missing; it stays silent");
-    return nullptr;
-  }
-  c.bytes = std::move(*bytes);
-  SDL_RWops* rw = SDL_RWFromConstMem(c.bytes.data(), static_cast<int>(c.bytes.size()));
-  if (music) c.music = Mix_LoadMUS_RW(rw, 1);
-  else c.chunk = Mix_LoadWAV_RW(rw, 1);
-  if (!c.chunk && !c.music) {
-    logError("sound " + (media_.root() / file).string() + " does not load (" + Mix_GetError() + "); it stays silent");
-    return nullptr;
-  }
-  return &c;
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second.get();
+  std::unique_ptr<SoundClip>& c = clips_[key];
+  FileProblem problem;
+  auto bytes = media_.read(file, problem);
+  std::string why;
+  if (!bytes) why = MediaFiles::said(problem);
+  else if (!(c = SoundClip::load(std::move(*bytes), music, why))) why = "does not load (" + why + ")";
+  if (!c) logError("sound " + (media_.root() / file).string() + " " + why + "; it stays silent");
+  return c.get();
 }
 
 void MixerOutput::play(const void* source, const std::string& file, bool loop, float volume) {
   if (!loop && !hearing_.effects) return;
-  Clip* c = clip(file, loop);
+  const SoundClip* c = clip(file, loop);
   if (!c) return;
   const int level = static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
   if (loop) {
     musicLevel_ = level;
     Mix_VolumeMusic(hearing_.music ? level : 0);
-    Mix_PlayMusic(c->music, -1);
+    Mix_PlayMusic(c->music(), -1);
     musicSource_ = source;
     return;
   }
-  const long frames = static_cast<long>(c->chunk->alen / sizeof(float)) / speakers_;
-  if (!repeats_.admit(c->chunk, mixed_, frames)) return;
-  const int channel = Mix_PlayChannel(-1, c->chunk, 0);
+  const long frames = static_cast<long>(c->chunk()->alen / sizeof(float)) / speakers_;
+  if (!repeats_.admit(c->chunk(), mixed_, frames)) return;
+  const int channel = Mix_PlayChannel(-1, c->chunk(), 0);
   if (channel < 0) return;  // every channel busy: this one is not heard
   Mix_Volume(channel, level);
-  channels_[source] = {channel, c->chunk};
+  channels_[source] = {channel, c->chunk()};
 }
 
 void MixerOutput::stop(const void* source) {

@@ -7,15 +7,12 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "backends/sdl/effect_repeats.h"
 #include "backends/sdl/media_files.h"
 #include "backends/sdl/peak_limiter.h"
+#include "backends/sdl/sound_clip.h"
 #include "engine/audio_output.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace wl {
 
@@ -34,12 +31,7 @@ public:
 
 private:
   MixerOutput(const MediaFiles& media, int rate, int channels);
-  struct Clip {
-    std::vector<unsigned char> bytes;  // music streams from them while it plays
-    Mix_Chunk* chunk = nullptr;
-    Mix_Music* music = nullptr;
-  };
-  Clip* clip(const std::string& file, bool music);
+  const SoundClip* clip(const std::string& file, bool music);
   /// Runs on the mixer's thread with each mixed buffer.
   static void afterMix(void* self, unsigned char* stream, int bytes);
 
@@ -50,7 +42,7 @@ private:
   EffectRepeats repeats_;
   Hearing hearing_;
   int musicLevel_ = 0;           // the music's own volume, heard while music is on
-  std::map<std::string, Clip> clips_;  // a clip that did not load stays, empty, so it is named once
+  std::map<std::string, std::unique_ptr<SoundClip>> clips_;  // null for one that did not load: it is named once
   std::map<const void*, std::pair<int, Mix_Chunk*>> channels_;  // a channel may have moved on to another clip
   const void* musicSource_ = nullptr;
 };

@@ -1,12 +1,11 @@
 #include "backends/sdl/painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 
+#include "backends/sdl/picture_decoder.h"
 #include "platform/engine.h"
 
 namespace wl {
@@ -76,19 +75,23 @@ Painter::~Painter() {
 SDL_Texture* Painter::texture(const std::string& name) {
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
-  auto bytes = media_.read(scale_ > 1.25f ? two : one);
-  if (!bytes) bytes = media_.read(scale_ > 1.25f ? one : two);
+  const bool sharp = scale_ > 1.25f;
+  FileProblem problem;
+  std::string file = sharp ? two : one;
+  auto bytes = media_.read(file, problem);
+  if (!bytes && problem.absent) bytes = media_.read(file = sharp ? one : two, problem);
+  if (!bytes && problem.absent) file = one;
   SDL_Texture* t = nullptr;
-  if (bytes) {
-    SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
-    if (s) {
-      t = SDL_CreateTextureFromSurface(renderer_, s);
-      if (t && opaque(s)) opaque_.insert(t);
-      SDL_FreeSurface(s);
-    }
-    if (!t) logError("picture " + (media_.root() / one).string() + " does not load (" + IMG_GetError() + "); drawn as a placeholder");
+  const std::string named = "picture " + (media_.root() / file).string();
+  if (!bytes) {
+    logError(named + " " + MediaFiles::said(problem) + "; drawn as a placeholder");
+  } else if (std::string why; SDL_Surface* s = decodePicture(*bytes, why)) {
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+    if (t && opaque(s)) opaque_.insert(t);
+    SDL_FreeSurface(s);
+    if (!t) logError(named + " does not load (" + SDL_GetError() + "); drawn as a placeholder");
   } else {
-    logError("picture " + (media_.root() / one).string() + " is missing; drawn as a placeholder");
+    logError(named + " does not load (" + why + "); drawn as a placeholder");
   }
   return textures_[name] = t;
 }

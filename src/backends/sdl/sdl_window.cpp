@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "backends/sdl/painter.h"
+#include "engine/regular_file.h"
 #include "platform/engine.h"
 
 namespace wl {
@@ -160,9 +161,11 @@ bool SdlWindow::screenshot(const std::filesystem::path& file) {
                                                       SDL_PIXELFORMAT_ARGB8888);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  const bool saved = s && !p.argb.empty() && IMG_SavePNG(s, file.string().c_str()) == 0;
+  // SDL would open a FIFO standing there and wait for a reader.
+  const std::string kind = notAFile(file);
+  const bool saved = kind.empty() && s && !p.argb.empty() && IMG_SavePNG(s, file.string().c_str()) == 0;
   SDL_FreeSurface(s);
-  if (!saved) logError("screenshot " + file.string() + " not written: " + SDL_GetError());
+  if (!saved) logError("screenshot " + file.string() + " not written: " + (kind.empty() ? SDL_GetError() : "it is " + kind));
   return saved;
 }
 

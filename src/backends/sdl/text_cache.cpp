@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "backends/sdl/bitmap_font.h"
 #include "platform/engine.h"
@@ -12,6 +13,8 @@ namespace wl {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 300;
+// Pixels each way a text may take: far beyond the game's own (1440 wide at twice the size).
+constexpr int kLargestText = 4096;
 
 const char* kFontFiles[][2] = {{"brush", "fonts/brush.ttf"}, {"sans", "fonts/sans.otf"}};
 
@@ -81,14 +84,14 @@ std::vector<std::u32string> splitLines(const std::u32string& text, int wrap, con
 
 TextCache::TextCache(SDL_Renderer* renderer, const MediaFiles& media) : renderer_(renderer) {
   if (!TTF_WasInit() && TTF_Init() != 0) logError(std::string("text: ") + TTF_GetError());
+  std::vector<std::string> unread;
   for (auto& [name, file] : kFontFiles) {
-    auto bytes = media.read(file);
-    if (!bytes) {
-      logError(std::string("font ") + (media.root() / file).string() + " is missing; texts show in the built-in pixel font");
-      continue;
-    }
-    fonts_[name].bytes = std::move(*bytes);
+    FileProblem problem;
+    if (auto bytes = media.read(file, problem)) fonts_[name].bytes = std::move(*bytes);
+    else unread.push_back("font " + (media.root() / file).string() + " " + MediaFiles::said(problem));
   }
+  for (const auto& line : unread)
+    logError(line + (fonts_.empty() ? "; texts show in the built-in pixel font" : "; its texts show in the other font"));
 }
 
 TextCache::~TextCache() {
@@ -97,9 +100,21 @@ TextCache::~TextCache() {
     for (auto& [size, font] : f.sizes) TTF_CloseFont(font);
 }
 
-TTF_Font* TextCache::font(const std::string& name, int size, int outline) {
+TextCache::Fonts::iterator TextCache::fontFor(const std::string& name) {
   auto it = fonts_.find(name);
-  if (it == fonts_.end()) it = fonts_.find(name == "brush" ? "sans" : "brush");
+  return it != fonts_.end() ? it : fonts_.find(name == "brush" ? "sans" : "brush");
+}
+
+void TextCache::drop(Fonts::iterator it, const std::string& why) {
+  for (auto& [size, font] : it->second.sizes)
+    if (font) TTF_CloseFont(font);
+  logError("font '" + it->first + "' does not load: " + why +
+           (fonts_.size() > 1 ? "; its texts show in the other font" : "; texts show in the built-in pixel font"));
+  fonts_.erase(it);
+}
+
+TTF_Font* TextCache::font(const std::string& name, int size, int outline) {
+  auto it = fontFor(name);
   if (it == fonts_.end()) return nullptr;
   Font& f = it->second;
   auto& slot = f.sizes[{size, outline}];
@@ -107,9 +122,7 @@ TTF_Font* TextCache::font(const std::string& name, int size, int outline) {
     SDL_RWops* rw = SDL_RWFromConstMem(f.bytes.data(), static_cast<int>(f.bytes.size()));
     slot = TTF_OpenFontRW(rw, 1, size);
     if (!slot) {
-      logError("font '" + name + "' does not load: " + TTF_GetError());
-      f.bytes.clear();
-      fonts_.erase(it);
+      drop(it, TTF_GetError());
       return nullptr;
     }
     TTF_SetFontHinting(slot, TTF_HINTING_LIGHT);
@@ -131,6 +144,15 @@ SDL_Surface* TextCache::renderLines(const DrawItem& d, float scale) {
   };
   const auto lines = splitLines(bitmap_font::decode(d.name), static_cast<int>(d.wrap * scale), width);
   const int skip = TTF_FontLineSkip(fill);
+  // A broken font can measure a line at a hundred thousand pixels: drawing it would take gigabytes.
+  int widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, width(line));
+  const long tall = static_cast<long>(skip) * static_cast<long>(lines.size()) + 2 * outline;
+  if (widest > kLargestText || tall > kLargestText || skip <= 0) {
+    drop(fontFor(d.font), "a text in it measures " + std::to_string(widest) + " x " + std::to_string(tall) +
+                              " pixels, more than " + std::to_string(kLargestText) + " each way");
+    return nullptr;
+  }
   std::vector<SDL_Surface*> rendered;
   int w = 0;
   for (auto& line : lines) {
@@ -207,7 +229,13 @@ const TextCache::Rendered& TextCache::get(const DrawItem& item, float scale) {
   Entry& e = entries_[key];
   e.lastUsed = frame_;
   if (e.r.texture) return e.r;
-  SDL_Surface* s = fonts_.empty() ? nullptr : renderLines(item, scale);
+  // A font found broken on the way is dropped, and the text tries the other one.
+  SDL_Surface* s = nullptr;
+  while (!fonts_.empty()) {
+    const std::size_t before = fonts_.size();
+    s = renderLines(item, scale);
+    if (s || fonts_.size() == before) break;
+  }
   if (!s) s = renderPixelFont(item, scale);
   if (s) {
     e.r.texture = SDL_CreateTextureFromSurface(renderer_, s);

@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "backends/sdl/media_files.h"
 #include "engine/draw_list.h"
@@ -36,19 +35,24 @@ public:
 
 private:
   struct Font {
-    std::vector<unsigned char> bytes;  // TTF reads from them while the font lives
+    std::string bytes;  // TTF reads from them while the font lives
     std::map<std::pair<int, int>, TTF_Font*> sizes;  // (pixel size, outline) -> font
   };
   struct Entry {
     Rendered r;
     std::uint64_t lastUsed = 0;
   };
+  using Fonts = std::map<std::string, Font>;
+  /// The font of that name, else the other one.
+  Fonts::iterator fontFor(const std::string& name);
+  /// Lets a font that proved broken go, with a line, so its texts take the other font.
+  void drop(Fonts::iterator font, const std::string& why);
   TTF_Font* font(const std::string& name, int size, int outline);
   SDL_Surface* renderLines(const DrawItem& item, float scale);
   SDL_Surface* renderPixelFont(const DrawItem& item, float scale);
 
   SDL_Renderer* renderer_;
-  std::map<std::string, Font> fonts_;
+  Fonts fonts_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "backends/sqlite/sqlite_preference_store.h"
 #include "engine/memory_preference_store.h"
+#include "engine/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,10 @@ OpenedStore openPreferenceStore(const fs::path& dataDir) {
   if (ec) return onDefaults("cannot use the data folder " + dataDir.string() + " (" + ec.message() + ")");
 
   const fs::path file = dataDir / "prefs.db";
+  // SQLite would wait for ever on a FIFO there, and cannot use a folder or a device.
+  for (const char* part : {"", "-wal", "-shm", "-journal"})
+    if (const std::string kind = notAFile(withSuffix(file, part)); !kind.empty())
+      return onDefaults("cannot use the preferences file " + withSuffix(file, part).string() + " (it is " + kind + ")");
   using Failure = SqlitePreferenceStore::Failure;
   Failure failure;
   std::string why;

@@ -255,12 +255,15 @@ void SqlitePreferenceStore::beginTransaction() {
 
 void SqlitePreferenceStore::endTransaction() {
   if (depth_ == 0 || --depth_ > 0) return;
-  const bool tell = observer_ && !pending_.empty();
-  if (!writeFailed_ && tell) observer_(pending_, false);
+  auto tell = [this](bool committed) {
+    if (pending_.empty()) return;
+    for (const auto& observer : observers_) observer(pending_, committed);
+  };
+  if (!writeFailed_) tell(false);
   const bool committed = !writeFailed_ && exec("COMMIT", "save");
   if (committed) {
     unsaved_.clear();
-    if (tell) observer_(pending_, true);
+    tell(true);
   } else {
     // Nothing of it may stay half done in the file; it all waits in memory for the next commit.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -47,7 +47,8 @@ public:
   /// Told of every commit: with committed false just before it (the writes it holds), with true
   /// once it is on disk. Shows from outside which writes a crash can no longer take away.
   using CommitObserver = std::function<void(const Pairs& writes, bool committed)>;
-  void observeCommits(CommitObserver observer) { observer_ = std::move(observer); }
+  /// Adds one: each observer is told, in the order they were added (the log, the browser's copy).
+  void observeCommits(CommitObserver observer) { observers_.push_back(std::move(observer)); }
 
 private:
   SqlitePreferenceStore(sqlite3* db, std::filesystem::path file);
@@ -68,7 +69,7 @@ private:
   bool writeFailed_ = false;  ///< a write or the BEGIN of the open transaction failed
   Pairs pending_;  ///< the open transaction's writes
   std::map<std::string, int> unsaved_;  ///< writes whose commit failed, newest value per key
-  CommitObserver observer_;
+  std::vector<CommitObserver> observers_;
   mutable bool reported_ = false;
 };
 

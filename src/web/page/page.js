@@ -28,6 +28,7 @@
   }
 
   let noticeTimer = 0;
+  let saveFailureShown = false;
   function notice(text) {
     el('notice').textContent = text;
     show('notice', true);
@@ -173,6 +174,13 @@
         console.warn('wulin: no lasting storage: ' + why);
         notice('浏览器不允许本页保存数据（也许是无痕模式），这一次的进度不会被保存。');
       },
+      // Every failed copy is logged; the player is told of the first one only.
+      saveFailed(why) {
+        console.warn('wulin: saving to IndexedDB failed: ' + why);
+        if (saveFailureShown) return;
+        saveFailureShown = true;
+        notice('浏览器没能存下进度（也许存储空间已满）。游戏照常进行，但关掉页面后，新的进度可能丢失。');
+      },
     },
   });
 
@@ -231,13 +239,56 @@
     }
   }
 
-  if ('serviceWorker' in navigator && isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('wulin: no offline copy: ' + e));
+  // One tab at a time plays, as one game at a time runs on a desktop's data folder: two would
+  // each copy their own progress over the other's. The tab holding the saved progress keeps a
+  // Web Lock for as long as it lives (the browser lets go of it when the tab closes or dies).
+  // Pages not served securely have no Web Locks: there the holder answers a newcomer on a
+  // BroadcastChannel, and of two tabs asking at once the one with the smaller number wins.
+  function claimSavedProgress() {
+    const name = 'wulin-saved-progress';
+    if (navigator.locks) {
+      return new Promise((resolve) => navigator.locks.request(name, { ifAvailable: true }, (lock) => {
+        resolve(lock !== null);
+        return lock ? new Promise(() => {}) : undefined;
+      }));
+    }
+    if (!self.BroadcastChannel) return Promise.resolve(true);
+    const channel = new BroadcastChannel(name);
+    const me = Math.random();
+    let taken = false;
+    channel.onmessage = (e) => {
+      if (e.data.held || (e.data.asking !== undefined && e.data.asking < me)) taken = true;
+    };
+    channel.postMessage({ asking: me });
+    return new Promise((resolve) => setTimeout(() => {
+      if (taken) {
+        channel.close();
+        return resolve(false);
+      }
+      channel.onmessage = (e) => {
+        if (e.data.asking !== undefined) channel.postMessage({ held: true });
+      };
+      resolve(true);
+    }, 300));
   }
+
+  async function start() {
+    if (await claimSavedProgress()) {
+      load();
+      // Registered once the files are asked for, so that the first load fetches them itself.
+      if ('serviceWorker' in navigator && isSecureContext) {
+        navigator.serviceWorker.register('sw.js').catch((e) => console.warn('wulin: no offline copy: ' + e));
+      }
+      return;
+    }
+    problem('《武林》已经在这个浏览器的另一个标签页里运行。同一时间只能开一个，以免两边的进度互相覆盖：请先关掉那一个，再点“重试”。',
+      '重试', start);
+  }
+
   const missing = missingFeature();
   if (missing) {
     problem('这个浏览器不支持 ' + missing + '，无法运行《武林》。请换用新版的 Chrome、Safari、Firefox 或 Edge。');
   } else {
-    load();
+    start();
   }
 })();

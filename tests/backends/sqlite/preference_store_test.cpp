@@ -191,11 +191,12 @@ TEST_F(SqlitePreferenceStoreTest, ATransactionIsOnDiskWholeWhenItEndsAndNotAtAll
   }
 }
 
-TEST_F(SqlitePreferenceStoreTest, TheObserverHearsOfEachCommitBeforeAndAfterIt) {
+TEST_F(SqlitePreferenceStoreTest, EachObserverHearsOfEachCommitBeforeAndAfterIt) {
   auto opened = openClean(dir_);
   auto& store = dynamic_cast<SqlitePreferenceStore&>(*opened);
-  std::vector<std::pair<Pairs, bool>> heard;
+  std::vector<std::pair<Pairs, bool>> heard, alsoHeard;
   store.observeCommits([&](const Pairs& writes, bool committed) { heard.emplace_back(writes, committed); });
+  store.observeCommits([&](const Pairs& writes, bool committed) { alsoHeard.emplace_back(writes, committed); });
   store.setInt("coins", 1);
   {
     PreferenceTransaction both(store);
@@ -205,6 +206,7 @@ TEST_F(SqlitePreferenceStoreTest, TheObserverHearsOfEachCommitBeforeAndAfterIt) 
   { PreferenceTransaction none(store); }
   const Pairs one{{"coins", 1}}, two{{"coins", 2}, {"stage", 3}};
   EXPECT_EQ(heard, (std::vector<std::pair<Pairs, bool>>{{one, false}, {one, true}, {two, false}, {two, true}}));
+  EXPECT_EQ(alsoHeard, heard);
 }
 
 TEST_F(SqlitePreferenceStoreTest, OnAFullDiskWritesWaitInMemoryAndGoWithTheNextCommitThatFits) {

@@ -26,7 +26,7 @@
     .registers 2
 
     .prologue
-    .line 39
+    .line 47
     iput-object p1, p0, Lwulin/android/GameActivity$1;->this$0:Lwulin/android/GameActivity;
 
     invoke-direct {p0}, Ljava/lang/Object;-><init>()V
@@ -42,7 +42,7 @@
     .prologue
     const/4 v1, 0x1
 
-    .line 44
+    .line 52
     const/4 v0, -0x1
 
     if-eq p1, v0, :cond_7
@@ -57,12 +57,12 @@
     # invokes: Lwulin/android/GameActivity;->silence(Z)V
     invoke-static {v0, v1}, Lwulin/android/GameActivity;->access$000(Lwulin/android/GameActivity;Z)V
 
-    .line 46
+    .line 54
     :cond_c
     :goto_c
     return-void
 
-    .line 45
+    .line 53
     :cond_d
     if-ne p1, v1, :cond_c
 

@@ -3,27 +3,17 @@
 .source "GameActivity.java"
 
 # interfaces
-.implements Landroid/webkit/ValueCallback;
+.implements Ljava/lang/Runnable;
 
 
 # annotations
 .annotation system Ldalvik/annotation/EnclosingMethod;
-    value = Lwulin/android/GameActivity;->onBackPressed()V
+    value = Lwulin/android/GameActivity;->onCreate(Landroid/os/Bundle;)V
 .end annotation
 
 .annotation system Ldalvik/annotation/InnerClass;
     accessFlags = 0x0
     name = null
-.end annotation
-
-.annotation system Ldalvik/annotation/Signature;
-    value = {
-        "Ljava/lang/Object;",
-        "Landroid/webkit/ValueCallback",
-        "<",
-        "Ljava/lang/String;",
-        ">;"
-    }
 .end annotation
 
 
@@ -36,7 +26,7 @@
     .registers 2
 
     .prologue
-    .line 95
+    .line 81
     iput-object p1, p0, Lwulin/android/GameActivity$3;->this$0:Lwulin/android/GameActivity;
 
     invoke-direct {p0}, Ljava/lang/Object;-><init>()V
@@ -46,37 +36,22 @@
 
 
 # virtual methods
-.method public bridge synthetic onReceiveValue(Ljava/lang/Object;)V
+.method public run()V
     .registers 2
 
     .prologue
-    .line 95
-    check-cast p1, Ljava/lang/String;
-
-    invoke-virtual {p0, p1}, Lwulin/android/GameActivity$3;->onReceiveValue(Ljava/lang/String;)V
-
-    return-void
-.end method
-
-.method public onReceiveValue(Ljava/lang/String;)V
-    .registers 3
-
-    .prologue
-    .line 98
-    const-string v0, "true"
-
-    invoke-virtual {v0, p1}, Ljava/lang/String;->equals(Ljava/lang/Object;)Z
-
-    move-result v0
-
-    if-nez v0, :cond_d
-
+    .line 85
     iget-object v0, p0, Lwulin/android/GameActivity$3;->this$0:Lwulin/android/GameActivity;
 
-    # invokes: Lwulin/android/GameActivity;->leave()V
+    # invokes: Lwulin/android/GameActivity;->tellSilence()V
+    invoke-static {v0}, Lwulin/android/GameActivity;->access$300(Lwulin/android/GameActivity;)V
+
+    .line 86
+    iget-object v0, p0, Lwulin/android/GameActivity$3;->this$0:Lwulin/android/GameActivity;
+
+    # invokes: Lwulin/android/GameActivity;->tellSafeArea()V
     invoke-static {v0}, Lwulin/android/GameActivity;->access$200(Lwulin/android/GameActivity;)V
 
-    .line 99
-    :cond_d
+    .line 87
     return-void
 .end method

@@ -16,7 +16,11 @@
 
 .field private final focus:Landroid/media/AudioManager$OnAudioFocusChangeListener;
 
+.field private final insets:Landroid/view/View$OnApplyWindowInsetsListener;
+
 .field private page:Landroid/webkit/WebView;
+
+.field private safeAreaScript:Ljava/lang/String;
 
 .field private silenced:Z
 
@@ -26,15 +30,22 @@
     .registers 2
 
     .prologue
-    .line 23
+    .line 29
     invoke-direct {p0}, Landroid/app/Activity;-><init>()V
 
-    .line 39
+    .line 47
     new-instance v0, Lwulin/android/GameActivity$1;
 
     invoke-direct {v0, p0}, Lwulin/android/GameActivity$1;-><init>(Lwulin/android/GameActivity;)V
 
     iput-object v0, p0, Lwulin/android/GameActivity;->focus:Landroid/media/AudioManager$OnAudioFocusChangeListener;
+
+    .line 57
+    new-instance v0, Lwulin/android/GameActivity$2;
+
+    invoke-direct {v0, p0}, Lwulin/android/GameActivity$2;-><init>(Lwulin/android/GameActivity;)V
+
+    iput-object v0, p0, Lwulin/android/GameActivity;->insets:Landroid/view/View$OnApplyWindowInsetsListener;
 
     return-void
 .end method
@@ -43,27 +54,57 @@
     .registers 2
 
     .prologue
-    .line 23
+    .line 29
     invoke-direct {p0, p1}, Lwulin/android/GameActivity;->silence(Z)V
 
     return-void
 .end method
 
-.method static synthetic access$100(Lwulin/android/GameActivity;)V
-    .registers 1
+.method static synthetic access$100(Lwulin/android/GameActivity;)Ljava/lang/String;
+    .registers 2
 
     .prologue
-    .line 23
-    invoke-direct {p0}, Lwulin/android/GameActivity;->tellSilence()V
+    .line 29
+    iget-object v0, p0, Lwulin/android/GameActivity;->safeAreaScript:Ljava/lang/String;
 
-    return-void
+    return-object v0
+.end method
+
+.method static synthetic access$102(Lwulin/android/GameActivity;Ljava/lang/String;)Ljava/lang/String;
+    .registers 2
+
+    .prologue
+    .line 29
+    iput-object p1, p0, Lwulin/android/GameActivity;->safeAreaScript:Ljava/lang/String;
+
+    return-object p1
 .end method
 
 .method static synthetic access$200(Lwulin/android/GameActivity;)V
     .registers 1
 
     .prologue
-    .line 23
+    .line 29
+    invoke-direct {p0}, Lwulin/android/GameActivity;->tellSafeArea()V
+
+    return-void
+.end method
+
+.method static synthetic access$300(Lwulin/android/GameActivity;)V
+    .registers 1
+
+    .prologue
+    .line 29
+    invoke-direct {p0}, Lwulin/android/GameActivity;->tellSilence()V
+
+    return-void
+.end method
+
+.method static synthetic access$400(Lwulin/android/GameActivity;)V
+    .registers 1
+
+    .prologue
+    .line 29
     invoke-direct {p0}, Lwulin/android/GameActivity;->leave()V
 
     return-void
@@ -73,10 +114,10 @@
     .registers 1
 
     .prologue
-    .line 105
+    .line 128
     invoke-super {p0}, Landroid/app/Activity;->onBackPressed()V
 
-    .line 106
+    .line 129
     return-void
 .end method
 
@@ -84,13 +125,35 @@
     .registers 2
 
     .prologue
-    .line 109
+    .line 132
     iput-boolean p1, p0, Lwulin/android/GameActivity;->silenced:Z
 
-    .line 110
+    .line 133
     invoke-direct {p0}, Lwulin/android/GameActivity;->tellSilence()V
 
-    .line 111
+    .line 134
+    return-void
+.end method
+
+.method private tellSafeArea()V
+    .registers 4
+
+    .prologue
+    .line 141
+    iget-object v0, p0, Lwulin/android/GameActivity;->safeAreaScript:Ljava/lang/String;
+
+    if-eqz v0, :cond_c
+
+    iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
+
+    iget-object v1, p0, Lwulin/android/GameActivity;->safeAreaScript:Ljava/lang/String;
+
+    const/4 v2, 0x0
+
+    invoke-virtual {v0, v1, v2}, Landroid/webkit/WebView;->evaluateJavascript(Ljava/lang/String;Landroid/webkit/ValueCallback;)V
+
+    .line 142
+    :cond_c
     return-void
 .end method
 
@@ -98,7 +161,7 @@
     .registers 4
 
     .prologue
-    .line 114
+    .line 137
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     new-instance v1, Ljava/lang/StringBuilder;
@@ -131,7 +194,7 @@
 
     invoke-virtual {v0, v1, v2}, Landroid/webkit/WebView;->evaluateJavascript(Ljava/lang/String;Landroid/webkit/ValueCallback;)V
 
-    .line 115
+    .line 138
     return-void
 .end method
 
@@ -141,18 +204,18 @@
     .registers 4
 
     .prologue
-    .line 95
+    .line 118
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     const-string v1, "typeof wulinApp === \'object\' && wulinApp.back()"
 
-    new-instance v2, Lwulin/android/GameActivity$3;
+    new-instance v2, Lwulin/android/GameActivity$4;
 
-    invoke-direct {v2, p0}, Lwulin/android/GameActivity$3;-><init>(Lwulin/android/GameActivity;)V
+    invoke-direct {v2, p0}, Lwulin/android/GameActivity$4;-><init>(Lwulin/android/GameActivity;)V
 
     invoke-virtual {v0, v1, v2}, Landroid/webkit/WebView;->evaluateJavascript(Ljava/lang/String;Landroid/webkit/ValueCallback;)V
 
-    .line 101
+    .line 124
     return-void
 .end method
 
@@ -162,10 +225,10 @@
     .prologue
     const/4 v2, 0x0
 
-    .line 51
+    .line 71
     invoke-super {p0, p1}, Landroid/app/Activity;->onCreate(Landroid/os/Bundle;)V
 
-    .line 52
+    .line 72
     invoke-virtual {p0}, Lwulin/android/GameActivity;->getWindow()Landroid/view/Window;
 
     move-result-object v0
@@ -174,12 +237,12 @@
 
     invoke-virtual {v0, v1}, Landroid/view/Window;->addFlags(I)V
 
-    .line 53
+    .line 73
     const/4 v0, 0x3
 
     invoke-virtual {p0, v0}, Lwulin/android/GameActivity;->setVolumeControlStream(I)V
 
-    .line 54
+    .line 74
     const-string v0, "audio"
 
     invoke-virtual {p0, v0}, Lwulin/android/GameActivity;->getSystemService(Ljava/lang/String;)Ljava/lang/Object;
@@ -190,39 +253,39 @@
 
     iput-object v0, p0, Lwulin/android/GameActivity;->audio:Landroid/media/AudioManager;
 
-    .line 55
+    .line 75
     new-instance v0, Landroid/webkit/WebView;
 
     invoke-direct {v0, p0}, Landroid/webkit/WebView;-><init>(Landroid/content/Context;)V
 
     iput-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
-    .line 56
+    .line 76
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     const v1, -0xe5eef5
 
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setBackgroundColor(I)V
 
-    .line 57
+    .line 77
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     invoke-virtual {v0}, Landroid/webkit/WebView;->getSettings()Landroid/webkit/WebSettings;
 
     move-result-object v0
 
-    .line 58
+    .line 78
     const/4 v1, 0x1
 
     invoke-virtual {v0, v1}, Landroid/webkit/WebSettings;->setJavaScriptEnabled(Z)V
 
-    .line 59
+    .line 79
     invoke-virtual {v0, v2}, Landroid/webkit/WebSettings;->setAllowFileAccess(Z)V
 
-    .line 60
+    .line 80
     invoke-virtual {v0, v2}, Landroid/webkit/WebSettings;->setAllowContentAccess(Z)V
 
-    .line 61
+    .line 81
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     new-instance v1, Lwulin/android/PageClient;
@@ -231,27 +294,34 @@
 
     move-result-object v2
 
-    new-instance v3, Lwulin/android/GameActivity$2;
+    new-instance v3, Lwulin/android/GameActivity$3;
 
-    invoke-direct {v3, p0}, Lwulin/android/GameActivity$2;-><init>(Lwulin/android/GameActivity;)V
+    invoke-direct {v3, p0}, Lwulin/android/GameActivity$3;-><init>(Lwulin/android/GameActivity;)V
 
     invoke-direct {v1, v2, v3}, Lwulin/android/PageClient;-><init>(Landroid/content/res/AssetManager;Ljava/lang/Runnable;)V
 
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setWebViewClient(Landroid/webkit/WebViewClient;)V
 
-    .line 67
+    .line 89
+    iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
+
+    iget-object v1, p0, Lwulin/android/GameActivity;->insets:Landroid/view/View$OnApplyWindowInsetsListener;
+
+    invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setOnApplyWindowInsetsListener(Landroid/view/View$OnApplyWindowInsetsListener;)V
+
+    .line 90
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     invoke-virtual {p0, v0}, Lwulin/android/GameActivity;->setContentView(Landroid/view/View;)V
 
-    .line 68
+    .line 91
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     const-string v1, "https://wulin.invalid/"
 
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->loadUrl(Ljava/lang/String;)V
 
-    .line 69
+    .line 92
     return-void
 .end method
 
@@ -259,22 +329,22 @@
     .registers 3
 
     .prologue
-    .line 82
+    .line 105
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     invoke-virtual {v0}, Landroid/webkit/WebView;->onPause()V
 
-    .line 83
+    .line 106
     iget-object v0, p0, Lwulin/android/GameActivity;->audio:Landroid/media/AudioManager;
 
     iget-object v1, p0, Lwulin/android/GameActivity;->focus:Landroid/media/AudioManager$OnAudioFocusChangeListener;
 
     invoke-virtual {v0, v1}, Landroid/media/AudioManager;->abandonAudioFocus(Landroid/media/AudioManager$OnAudioFocusChangeListener;)I
 
-    .line 84
+    .line 107
     invoke-super {p0}, Landroid/app/Activity;->onPause()V
 
-    .line 85
+    .line 108
     return-void
 .end method
 
@@ -284,22 +354,22 @@
     .prologue
     const/4 v0, 0x1
 
-    .line 73
+    .line 96
     invoke-super {p0}, Landroid/app/Activity;->onResume()V
 
-    .line 74
+    .line 97
     iget-object v1, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     invoke-virtual {v1}, Landroid/webkit/WebView;->onResume()V
 
-    .line 75
+    .line 98
     iget-object v1, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
 
     const/16 v2, 0x1706
 
     invoke-virtual {v1, v2}, Landroid/webkit/WebView;->setSystemUiVisibility(I)V
 
-    .line 76
+    .line 99
     iget-object v1, p0, Lwulin/android/GameActivity;->audio:Landroid/media/AudioManager;
 
     iget-object v2, p0, Lwulin/android/GameActivity;->focus:Landroid/media/AudioManager$OnAudioFocusChangeListener;
@@ -310,16 +380,16 @@
 
     move-result v1
 
-    .line 77
+    .line 100
     if-eq v1, v0, :cond_1f
 
     :goto_1b
     invoke-direct {p0, v0}, Lwulin/android/GameActivity;->silence(Z)V
 
-    .line 78
+    .line 101
     return-void
 
-    .line 77
+    .line 100
     :cond_1f
     const/4 v0, 0x0
 
@@ -330,10 +400,10 @@
     .registers 4
 
     .prologue
-    .line 89
+    .line 112
     invoke-super {p0, p1}, Landroid/app/Activity;->onWindowFocusChanged(Z)V
 
-    .line 90
+    .line 113
     if-eqz p1, :cond_c
 
     iget-object v0, p0, Lwulin/android/GameActivity;->page:Landroid/webkit/WebView;
@@ -342,7 +412,7 @@
 
     invoke-virtual {v0, v1}, Landroid/webkit/WebView;->setSystemUiVisibility(I)V
 
-    .line 91
+    .line 114
     :cond_c
     return-void
 .end method

@@ -2,8 +2,10 @@ package wulin.android;
 
 import android.app.Activity;
 import android.media.AudioManager;
+import android.os.Build;
 import android.os.Bundle;
 import android.view.View;
+import android.view.WindowInsets;
 import android.view.WindowManager;
 import android.webkit.ValueCallback;
 import android.webkit.WebSettings;
@@ -19,6 +21,10 @@ import android.webkit.WebView;
  * game's Escape; the app leaves when the game does not keep it. A lost audio focus (a call)
  * silences the game. Rotation and keyboards do not recreate the Activity (the manifest's
  * configChanges), so none of this ever reloads the game.
+ *
+ * <p>The game draws under the notch and the gesture area too (the theme's cutout mode), and the
+ * page learns, whenever the window's insets change, what of its top and bottom they take
+ * ({@link SafeArea}), so that the game keeps its HUD and controls out of them.
  */
 public final class GameActivity extends Activity {
   /** What the back key asks the page; "true" when the game kept it. */
@@ -35,6 +41,8 @@ public final class GameActivity extends Activity {
   private WebView page;
   private AudioManager audio;
   private boolean silenced;
+  /** The last safe-area script (none before the first insets), told again to a page loaded later. */
+  private String safeAreaScript;
 
   private final AudioManager.OnAudioFocusChangeListener focus = new AudioManager.OnAudioFocusChangeListener() {
     @Override
@@ -43,6 +51,18 @@ public final class GameActivity extends Activity {
       // a call or another app's music silences it.
       if (change == AudioManager.AUDIOFOCUS_LOSS || change == AudioManager.AUDIOFOCUS_LOSS_TRANSIENT) silence(true);
       else if (change == AudioManager.AUDIOFOCUS_GAIN) silence(false);
+    }
+  };
+
+  private final View.OnApplyWindowInsetsListener insets = new View.OnApplyWindowInsetsListener() {
+    @Override
+    public WindowInsets onApplyWindowInsets(View view, WindowInsets given) {
+      String script = SafeArea.of(given, Build.VERSION.SDK_INT).script(getResources().getDisplayMetrics().density);
+      if (script != null && !script.equals(safeAreaScript)) {
+        safeAreaScript = script;
+        tellSafeArea();
+      }
+      return view.onApplyWindowInsets(given);  // the WebView's own use of them
     }
   };
 
@@ -61,9 +81,12 @@ public final class GameActivity extends Activity {
     page.setWebViewClient(new PageClient(getAssets(), new Runnable() {
       @Override
       public void run() {
-        tellSilence();  // a page loaded after the focus was lost learns it
+        // A page loaded after the focus was lost or the insets were given learns them.
+        tellSilence();
+        tellSafeArea();
       }
     }));
+    page.setOnApplyWindowInsetsListener(insets);
     setContentView(page);
     page.loadUrl(AssetRouter.ORIGIN + "/");
   }
@@ -112,5 +135,9 @@ public final class GameActivity extends Activity {
 
   private void tellSilence() {
     page.evaluateJavascript("typeof wulinApp === 'object' && wulinApp.silence(" + silenced + ")", null);
+  }
+
+  private void tellSafeArea() {
+    if (safeAreaScript != null) page.evaluateJavascript(safeAreaScript, null);
   }
 }

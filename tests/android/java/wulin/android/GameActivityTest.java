@@ -3,10 +3,15 @@ package wulin.android;
 import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertFalse;
 import static org.junit.Assert.assertNull;
+import static org.junit.Assert.assertSame;
 import static org.junit.Assert.assertTrue;
 
+import android.graphics.Insets;
 import android.media.AudioManager;
 import android.net.Uri;
+import android.os.Build;
+import android.view.DisplayCutout;
+import android.view.WindowInsets;
 import android.view.WindowManager;
 import android.webkit.WebResourceRequest;
 import android.webkit.WebResourceResponse;
@@ -15,7 +20,10 @@ import java.io.ByteArrayOutputStream;
 import java.io.IOException;
 import java.io.InputStream;
 import java.nio.charset.StandardCharsets;
+import java.util.ArrayList;
 import java.util.Arrays;
+import java.util.List;
+import org.junit.After;
 import org.junit.Before;
 import org.junit.Test;
 
@@ -31,6 +39,11 @@ public class GameActivityTest {
     activity.assets.files.put("web/wulin-web.wasm", new byte[] {0, 'a', 's', 'm'});
     activity.onCreate(null);
     page = (WebView) activity.content;
+  }
+
+  @After
+  public void backToTheNewestAndroid() {
+    Build.VERSION.SDK_INT = 35;
   }
 
   /** The last script the Activity gave the page, answered with `value`. */
@@ -108,6 +121,58 @@ public class GameActivityTest {
     page.scripts.clear();
     page.client.onPageFinished(page, "https://wulin.invalid/");
     assertTrue("a page loaded later learns it is silenced", lastScript().contains("wulinApp.silence(true)"));
+  }
+
+  /** A notched phone's insets in device pixels, with gesture navigation. */
+  private static WindowInsets notched(int notch, int gestures) {
+    WindowInsets insets = new WindowInsets();
+    insets.cutout = new DisplayCutout(notch, 0);
+    insets.gestures = Insets.of(0, 0, 0, gestures);
+    return insets;
+  }
+
+  private List<String> scriptsAbout(String hook) {
+    List<String> found = new ArrayList<>();
+    for (WebView.Script s : page.scripts) if (s.text.contains(hook)) found.add(s.text);
+    return found;
+  }
+
+  @Test
+  public void thePageLearnsTheWindowInsetsInCssPixelsWheneverTheyChange() {
+    activity.resources.metrics.density = 2.625f;
+    page.client.onPageFinished(page, "https://wulin.invalid/");
+    assertTrue("no insets yet, nothing said", scriptsAbout("wulinSafeArea").isEmpty());
+    // {the cutout's top and the gestures' bottom in device pixels, what the page is told then (null: nothing new)}
+    Object[][] cases = {
+        {126, 63, "wulinSafeArea({top: 48, bottom: 24})"},  // the first layout
+        {126, 63, null},                                    // laid out again, the same insets
+        {0, 63, "wulinSafeArea({top: 0, bottom: 24})"},     // the window moved away from the notch
+        {126, 63, "wulinSafeArea({top: 48, bottom: 24})"},
+    };
+    for (Object[] c : cases) {
+      page.scripts.clear();
+      WindowInsets insets = notched((int) c[0], (int) c[1]);
+      assertSame("what the WebView does with them still runs", insets, page.dispatchApplyWindowInsets(insets));
+      assertSame(insets, page.ownInsets);
+      List<String> told = scriptsAbout("wulinSafeArea");
+      if (c[2] == null) assertTrue(c[0] + "/" + c[1] + " again", told.isEmpty());
+      else assertEquals(Arrays.asList("typeof wulinSafeArea === 'function' && " + c[2]), told);
+    }
+    page.scripts.clear();
+    page.client.onPageFinished(page, "https://wulin.invalid/");
+    assertEquals("a page loaded later learns them", Arrays.asList(SafeArea.of(notched(126, 63), 35).script(2.625f)),
+        scriptsAbout("wulinSafeArea"));
+  }
+
+  @Test
+  public void theInsetsAreReadAsTheRunningAndroidHasThem() {
+    activity.resources.metrics.density = 2f;
+    Build.VERSION.SDK_INT = 28;  // a cutout, but no gesture insets yet
+    page.dispatchApplyWindowInsets(notched(94, 68));
+    assertTrue(lastScript(), lastScript().endsWith("wulinSafeArea({top: 47, bottom: 0})"));
+    Build.VERSION.SDK_INT = 24;  // neither: the page keeps its browser's own
+    page.dispatchApplyWindowInsets(notched(94, 68));
+    assertEquals(SafeArea.UNKNOWN, lastScript());
   }
 
   private static WebResourceRequest request(final String method, final String url) {

@@ -2,6 +2,7 @@ package android.app;
 
 import android.content.Context;
 import android.content.res.AssetManager;
+import android.content.res.Resources;
 import android.media.AudioManager;
 import android.os.Bundle;
 import android.view.View;
@@ -12,6 +13,7 @@ public class Activity extends Context {
   public final Window window = new Window();
   public final AssetManager assets = new AssetManager();
   public final AudioManager audioManager = new AudioManager();
+  public final Resources resources = new Resources();
   public View content;
   public int volumeStream = -1;
   /** How many times the system's own back (leaving the app) ran. */
@@ -31,6 +33,10 @@ public class Activity extends Context {
 
   public Window getWindow() {
     return window;
+  }
+
+  public Resources getResources() {
+    return resources;
   }
 
   public AssetManager getAssets() {
