@@ -55,8 +55,12 @@ frames 40"
 shot hub "$(player hub "${seasoned[@]}")" "frames 60
 click canvas/skill_layer/btn_skill3
 frames 40" --scene Main
+# A battle mid-hit: a volley has just struck as the hero takes a blow (the call an enemy's
+# blow makes), so that the picture shows both whatever the autoplay's luck.
 shot battle "$(player battle "${seasoned[@]}")" "autoplay on
-seconds 14" --scene Game --seed 3
+seconds 13.8
+call sp_layer/role:Role.beAttack 1
+frames 2" --scene Game --seed 3
 shot boss "$(player boss "${seasoned[@]}" game_gk_index=9)" "frames 45" --scene Game
 shot end "$(player end "${seasoned[@]}" game_gk_index=0)" "autoplay on
 seconds 75

@@ -8,6 +8,7 @@
 #include "battle/game.h"
 #include "enemies/bullet_enemy.h"
 #include "hub/main.h"
+#include "platform/impact.h"
 #include "platform/registry.h"
 #include "platform/saturating.h"
 #include "platform/tween.h"
@@ -179,6 +180,7 @@ void Enemy::die() {
   if (drops) game.gameAddItem();
   game.addEfx("dead_efx", {p.x, p.y + 0.5f, p.z - 0.1f}, 0);
   Main::playSound(*game.as_dead);
+  if (is_boss) impact::shake(impact::Shake::BossDown);
 }
 
 void Enemy::beAttack(float atk_angle, int atk_value) {
@@ -206,6 +208,7 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
   // What the hit does comes first: a number or spark that fails to show cannot undo it.
   game.addNum(shown, object().position(), style);
   game.addEfx2(object(), "hit_efx", {0, 0.5f, -1}, 0);
+  impact::flash(sp_efx->object(), impact::Flash::Struck);
 }
 
 float Enemy::getItem_atk() const { return is_boss ? enemy_max_hp / 10 : enemy_max_hp; }

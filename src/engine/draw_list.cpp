@@ -4,7 +4,11 @@
 
 #include "engine/camera_view.h"
 #include "engine/engine.h"
+#include "engine/impact.h"
+#include "engine/number_layout.h"
+#include "engine/tween_runner.h"
 #include "platform/animation.h"
+#include "platform/camera.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -13,9 +17,20 @@ namespace {
 
 Rgba colorOf(const std::string& text) { return parseColor(text).value_or(Rgba{}); }
 
+/// The open scene's camera rig, or nullptr.
+const CameraRig* sceneRig(Engine& engine) {
+  const CameraRig* rig = nullptr;
+  for (auto& root : engine.roots())
+    forEachInTree(*root, [&](SceneObject& o) {
+      if (!rig && !o.destroyed()) rig = o.get<CameraRig>();
+    });
+  return rig;
+}
+
 class Builder {
 public:
-  Builder(Engine& engine, const ControlLook& look, DrawList& out) : engine_(engine), look_(look), out_(out) {}
+  Builder(Engine& engine, const ControlLook& look, DrawList& out, const CanvasBox& numberArea)
+      : engine_(engine), look_(look), out_(out), numberArea_(numberArea) {}
 
   /// `button`: the nearest control at or above the object, whose taps its pictures take.
   void walk(const SceneObject& o, const Affine& parent, float parentZ, bool ui, const SceneObject* button) {
@@ -36,14 +51,19 @@ public:
     if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) skeleton(*sk, m, px);
     if (const Text* t = o.get<Text>()) text(*t, m, px);
     if (ui && b && !o.get<Image>()) tap(m * Affine::scale(b->size.x, b->size.y), &o);
+    const Rgba outerFlash = flash_;
+    if (!ui) hits(o, parent, first);
     for (std::size_t i = first; i < items_.size(); ++i) {
       items_[i].object = o.id();
       keys_.push_back(ui ? Key{true, 0, i} : Key{false, z, i});
     }
     walkChildren(o, m, z, ui, button);
+    flash_ = outerFlash;
   }
 
   void finish() {
+    const auto offScreen = placeNumbers(engine_.impact(), items_, numbers_, numberArea_);
+    std::erase_if(keys_, [&](const Key& k) { return std::find(offScreen.begin(), offScreen.end(), k.index) != offScreen.end(); });
     // World by depth, farther first; ties and the UI keep tree order.
     std::stable_sort(keys_.begin(), keys_.end(), [](const Key& a, const Key& b) {
       if (a.ui != b.ui) return !a.ui;
@@ -59,6 +79,34 @@ private:
     float z;
     std::size_t index;
   };
+
+  /// What a hit adds to a world object's items from `first` on: a flash over its pictures
+  /// and those below it, and a floating number's place. `parent`: its parent's transform.
+  void hits(const SceneObject& o, const Affine& parent, std::size_t first) {
+    const Rgba own = engine_.impact().flashOn(o.id());
+    if (own.a > flash_.a) flash_ = own;
+    if (flash_.a > 0) {
+      std::vector<DrawItem> flashed;
+      for (std::size_t i = first; i < items_.size(); ++i) {
+        flashed.push_back(std::move(items_[i]));
+        if (flashed.back().kind != DrawItem::Kind::Sprite) continue;
+        DrawItem over = flashed.back();
+        over.kind = DrawItem::Kind::Silhouette;
+        over.color = flash_;
+        flashed.push_back(std::move(over));
+      }
+      items_.resize(first);
+      for (DrawItem& d : flashed) items_.push_back(std::move(d));
+    }
+    if (engine_.impact().number(o.id())) {
+      const TweenRunner& tweens = engine_.tweens();
+      const float y = tweens.goal(o, TweenRunner::Kind::MoveY) - o.localPosition().y;
+      const Vec2 rise{parent.c * y, parent.d * y};
+      const float scale = o.localScale().x, goal = tweens.goal(o, TweenRunner::Kind::Scale);
+      for (std::size_t i = first; i < items_.size(); ++i)
+        if (items_[i].kind == DrawItem::Kind::Text) numbers_.push_back({i, rise, scale > 0 && goal > scale ? goal / scale : 1});
+    }
+  }
 
   void walkChildren(const SceneObject& o, const Affine& m, float z, bool ui, const SceneObject* button) {
     for (auto& c : o.children()) walk(*c, m, z, ui, button);
@@ -159,8 +207,11 @@ private:
   Engine& engine_;
   const ControlLook& look_;
   DrawList& out_;
+  const CanvasBox numberArea_;
   std::vector<DrawItem> items_;
   std::vector<Key> keys_;
+  Rgba flash_{0, 0, 0, 0};            // the flash over the object being walked
+  std::vector<FloatingNumber> numbers_;
 };
 
 }  // namespace
@@ -180,8 +231,11 @@ DrawList buildDrawList(Engine& engine, const ControlLook& look, const Screen& sc
   DrawList out;
   out.screen = screen;
   out.canvasFromWorld = cameraView(engine, screen);
-  Builder b(engine, look, out);
-  for (auto& root : engine.roots()) b.walk(*root, out.canvasFromWorld, 0, false, nullptr);
+  const CameraRig* rig = sceneRig(engine);
+  out.shake = shakeOnGround(engine.impact().shakeOffset(), out.canvasFromWorld, screen, rig);
+  const Affine world = Affine::translate(out.shake.x, out.shake.y) * out.canvasFromWorld;
+  Builder b(engine, look, out, numberArea(screen, rig));
+  for (auto& root : engine.roots()) b.walk(*root, world, 0, false, nullptr);
   b.finish();
   return out;
 }

@@ -22,6 +22,7 @@ struct DrawItem {
     Text,         ///< a line (or wrapped lines) of text
     Placeholder,  ///< a labelled box standing in for something that has no picture yet
     Box,          ///< a plain filled box
+    Silhouette,   ///< the shape of the sprite `name` filled with `color`: a flash over the picture before it
   };
   Kind kind = Kind::Sprite;
   /// Sprite, Placeholder, Box: maps the unit square centred on 0 (y up) to canvas pixels.
@@ -59,6 +60,7 @@ struct DrawList {
   std::vector<TapArea> taps;
   Screen screen;           ///< the canvas it was laid out on
   Affine canvasFromWorld;  ///< world units to canvas pixels for the frame's camera
+  Vec2 shake;              ///< canvas pixels the world is drawn moved by (the UI never is)
   /// The button whose area is topmost at `p`; 0 when nothing is there or a picture that is
   /// not part of a control catches the tap first. `blocked` tells the latter.
   int buttonAt(Vec2 p, bool* blocked = nullptr) const;

@@ -7,6 +7,7 @@
 
 #include "engine/fields.h"
 #include "engine/game_input.h"
+#include "engine/impact.h"
 #include "engine/memory_preference_store.h"
 #include "engine/object_desc.h"
 #include "engine/object_record.h"
@@ -35,6 +36,7 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
   tweens_ = std::make_unique<TweenRunner>();
   ads_ = std::move(config.ads);
   input_ = std::make_unique<GameInput>(*this);
+  impact_ = std::make_unique<Impact>();
   random_.seed(config.seed);
   seed_ = config.seed;
   currentEngine = this;
@@ -99,6 +101,7 @@ void Engine::clearScene() {
   waiting_.clear();
   doomed_.clear();
   tweens_->clear();
+  impact_->clear();
 }
 
 void Engine::adopt(SceneObject& root) {
@@ -273,6 +276,7 @@ void Engine::runFrame(float dt) {
   dt = dt > 0 ? std::min(dt, kLongestFrame) : 0;
   ++frame_;
   frameTime_ = dt;
+  impact_->advance(dt);
   deltaTime_ = dt * timeScale_;
   // Real time: ads run while the game's time stands still.
   if (ads_) ads_->pump(dt, [this](const std::function<void()>& handler) { guard(handler); });
@@ -330,6 +334,7 @@ void Engine::removeDestroyed() {
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);
+    impact_->forget(*o);
     std::erase_if(holder(o->parent()), [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
   }
 }

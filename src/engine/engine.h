@@ -24,6 +24,7 @@ class PhysicsSystem;
 class TweenRunner;
 class Joystick;
 class GameInput;
+class Impact;
 struct FieldInfo;
 
 /// Calls `f` on `root` and every object below it, parents before children.
@@ -123,6 +124,8 @@ public:
   Joystick* joystick() const;
   /// The one way input reaches the game, and where it is heard.
   GameInput& input() { return *input_; }
+  /// How hits show on the screen: flashes, the shake, floating numbers (drawing only).
+  Impact& impact() { return *impact_; }
 
 private:
   void adopt(SceneObject& root);
@@ -148,6 +151,7 @@ private:
   std::unique_ptr<TweenRunner> tweens_;
   std::unique_ptr<ads::AdServices> ads_;  // before the scene, which holds ad objects
   std::unique_ptr<GameInput> input_;
+  std::unique_ptr<Impact> impact_;
   AudioOutput* audio_ = nullptr;
   Hearing hearing_;
   const FieldInfo* soundSwitch_ = nullptr;  // the project's sound switch, a static field

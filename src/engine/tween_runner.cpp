@@ -17,6 +17,12 @@ void TweenRunner::pause(SceneObject& o) {
     if (t.object == &o) t.paused = true;
 }
 
+float TweenRunner::goal(const SceneObject& o, Kind kind) const {
+  for (const Tween& t : tweens_)
+    if (t.object == &o && t.kind == kind && !t.paused) return t.to;
+  return kind == Kind::MoveY ? o.localPosition().y : o.localScale().x;
+}
+
 void TweenRunner::advance(float dt) {
   for (auto& t : tweens_) {
     if (t.paused || t.object->destroyed()) continue;

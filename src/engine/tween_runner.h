@@ -14,6 +14,9 @@ public:
   enum class Kind { MoveY, Scale };
   void start(SceneObject& o, Kind kind, float to, float seconds);
   void pause(SceneObject& o);
+  /// The value a running tween of `kind` takes `o` to: its local y or its uniform scale; the
+  /// value it has when none does.
+  float goal(const SceneObject& o, Kind kind) const;
   void advance(float dt);
   /// Drops the tweens of an object and its subtree (before it is removed).
   void forget(SceneObject& o);

@@ -2,6 +2,7 @@
 
 #include "battle/game.h"
 #include "hub/main.h"
+#include "platform/impact.h"
 #include "platform/registry.h"
 
 namespace wl {
@@ -122,6 +123,8 @@ void Role::beAttack(int /*t_atk: every accepted hit costs one heart*/) {
   Main::playSound(*game.as_hit);
   game.roleBeHit(1);
   game.addEfx2(object(), "hit_efx", {0, 0.5f, -1}, 0);
+  impact::flash(sp_efx->object(), impact::Flash::Hurt);
+  impact::shake(impact::Shake::Hurt);
 }
 
 void Role::addRoleHp() {

@@ -1,5 +1,6 @@
 #include "shots/bomb.h"
 
+#include "platform/impact.h"
 #include "platform/registry.h"
 #include "shots/hero_hits.h"
 
@@ -20,6 +21,7 @@ void Bomb::initEfx(int t_type, int t_atk) {
   }
   sp_efx->play(animation, 1);
   sp_efx->onComplete(this, [this](const std::string& name) { EventHandler(name); });
+  impact::shake(impact::Shake::Blast);
 }
 
 void Bomb::EventHandler(const std::string&) { destroy(object()); }

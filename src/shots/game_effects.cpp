@@ -2,6 +2,7 @@
 #include <array>
 
 #include "battle/game.h"
+#include "platform/impact.h"
 #include "shots/efx.h"
 #include "shots/up_txt.h"
 
@@ -32,6 +33,7 @@ void Game::addNum(int t_num, Vec3 pos, int num_type) {
   UpTxt& txt = number.need<UpTxt>();
   if (num_type == kInstantKillNumber) txt.initTextEx("秒杀");
   else txt.initText(t_num, num_type == kCriticalNumber);
+  impact::floatingNumber(number);
 }
 
 }  // namespace wl

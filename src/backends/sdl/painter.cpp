@@ -55,6 +55,17 @@ bool clipToView(SDL_Rect& src, SDL_FRect& dst, const SDL_Rect& view) {
          axis(src.y, src.h, dst.y, dst.h, static_cast<float>(view.y), static_cast<float>(view.y + view.h));
 }
 
+/// The picture's shape in white, each pixel keeping its alpha: tinted, it flashes the picture.
+SDL_Surface* silhouetteOf(SDL_Surface* picture) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!s) return nullptr;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= 0x00ffffff;
+  }
+  return s;
+}
+
 /// A colour per name, so that neighbouring placeholders can be told apart.
 Rgba tintOf(const std::string& name) {
   const std::size_t h = std::hash<std::string>{}(name);
@@ -68,12 +79,12 @@ Painter::Painter(SDL_Renderer* renderer, const MediaFiles& media, float scale)
     : renderer_(renderer), media_(media), scale_(scale), device_(Affine::scale(scale, scale)), texts_(renderer, media) {}
 
 Painter::~Painter() {
-  for (auto& [name, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto* pictures : {&textures_, &silhouettes_})
+    for (auto& [name, t] : *pictures)
+      if (t) SDL_DestroyTexture(t);
 }
 
-SDL_Texture* Painter::texture(const std::string& name) {
-  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+SDL_Surface* Painter::picture(const std::string& name, std::string& named) {
   const std::string one = "sprites/" + name + ".png", two = "sprites/" + name + "@2x.png";
   const bool sharp = scale_ > 1.25f;
   FileProblem problem;
@@ -81,19 +92,44 @@ SDL_Texture* Painter::texture(const std::string& name) {
   auto bytes = media_.read(file, problem);
   if (!bytes && problem.absent) bytes = media_.read(file = sharp ? one : two, problem);
   if (!bytes && problem.absent) file = one;
-  SDL_Texture* t = nullptr;
-  const std::string named = "picture " + (media_.root() / file).string();
+  named = "picture " + (media_.root() / file).string();
   if (!bytes) {
     logError(named + " " + MediaFiles::said(problem) + "; drawn as a placeholder");
-  } else if (std::string why; SDL_Surface* s = decodePicture(*bytes, why)) {
+    return nullptr;
+  }
+  std::string why;
+  SDL_Surface* s = decodePicture(*bytes, why);
+  if (!s) logError(named + " does not load (" + why + "); drawn as a placeholder");
+  return s;
+}
+
+SDL_Texture* Painter::texture(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  std::string named;
+  if (SDL_Surface* s = picture(name, named)) {
     t = SDL_CreateTextureFromSurface(renderer_, s);
     if (t && opaque(s)) opaque_.insert(t);
     SDL_FreeSurface(s);
     if (!t) logError(named + " does not load (" + SDL_GetError() + "); drawn as a placeholder");
-  } else {
-    logError(named + " does not load (" + why + "); drawn as a placeholder");
   }
   return textures_[name] = t;
+}
+
+SDL_Texture* Painter::silhouette(const std::string& name) {
+  if (auto it = silhouettes_.find(name); it != silhouettes_.end()) return it->second;
+  SDL_Texture* t = nullptr;
+  std::string named;
+  // Only a picture that loads has a shape; the one that does not was named when first drawn.
+  if (texture(name))
+    if (SDL_Surface* s = picture(name, named)) {
+      if (SDL_Surface* white = silhouetteOf(s)) {
+        t = SDL_CreateTextureFromSurface(renderer_, white);
+        SDL_FreeSurface(white);
+      }
+      SDL_FreeSurface(s);
+    }
+  return silhouettes_[name] = t;
 }
 
 void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
@@ -201,6 +237,9 @@ void Painter::draw(const DrawList& frame) {
       case DrawItem::Kind::Text: text(d, d.transform); break;
       case DrawItem::Kind::Placeholder: placeholder(d.name, d.transform); break;
       case DrawItem::Kind::Box: box(d.transform, d.color); break;
+      case DrawItem::Kind::Silhouette:
+        if (SDL_Texture* t = silhouette(d.name)) sprite(t, d, d.transform);
+        break;
     }
   }
   texts_.endFrame();

@@ -28,7 +28,12 @@ public:
   float scale() const { return scale_; }
 
 private:
+  /// The sprite's picture decoded from its file at the resolution the scale wants, or nullptr
+  /// after a line in the log; `named` says which file, for the log.
+  SDL_Surface* picture(const std::string& sprite, std::string& named);
   SDL_Texture* texture(const std::string& sprite);
+  /// The sprite's shape in white, for flashes; nullptr when the sprite does not load.
+  SDL_Texture* silhouette(const std::string& sprite);
   void sprite(SDL_Texture* t, const DrawItem& d, const Affine& m);
   void box(const Affine& m, Rgba fill);
   void outline(const Affine& m, Rgba color);
@@ -42,6 +47,7 @@ private:
   TextCache texts_;
   std::map<std::string, SDL_Texture*> textures_;  // nullptr: the picture is missing
   std::set<SDL_Texture*> opaque_;                 // pictures without any transparent pixel
+  std::map<std::string, SDL_Texture*> silhouettes_;  // made on a picture's first flash
 };
 
 }  // namespace wl
