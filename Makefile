@@ -5,7 +5,7 @@ SANITIZE ?= OFF
 FUZZ_SECONDS ?= 60
 
 .PHONY: setup configure build run test test-sanitize bench screenshots fuzz soak clean setup-web web web-game test-web serve-web web-figures \
-  setup-android android test-android
+  web-budget setup-android android test-android
 
 setup:
 	@scripts/setup.sh
@@ -54,6 +54,7 @@ soak:
 
 bench: build
 	$(BUILD)/wulin_bench --benchmark_out=$(BUILD)/bench.json --benchmark_out_format=json --benchmark_enable_random_interleaving=true 2>$(BUILD)/bench.log
+	scripts/window_memory.py $(BUILD) $(BUILD)/bench.json
 
 # The browser version in build-web/: the libraries from Debian's source packages (cached, see
 # scripts/web-deps.sh), then the game with emscripten, built while no other run may change them.
@@ -73,6 +74,10 @@ test-web: build setup-web
 # The browser version's figures for the README, and its screenshot in docs/.
 web-figures:
 	node tests/web/figures.mjs docs/web-phone.png
+
+# The browser version's time per frame at its own speed and with the CPU slowed 4 and 6 times.
+web-budget:
+	node tests/web/budget.mjs
 
 # Serves build-web/ on this machine; WEB_HOST=0.0.0.0 lets a phone on the same network in.
 WEB_HOST ?= 127.0.0.1

@@ -1,13 +1,48 @@
 #pragma once
-// The battle's peak load, shared by the engine benchmark and its bare-Box2D twin: a still
-// hero, ten chasing enemies, seven-arrow piercing volleys four times a second, an
-// eighteen-shot ring every two seconds and the spinning blades.
+// The battle's peak load, shared by the engine benchmark and its bare-Box2D twin: a still,
+// invulnerable hero with every skill, chasing enemies kept on the field, seven-arrow
+// piercing volleys four times a second, eighteen-shot rings and the spinning blades. The
+// family scales it by the enemies kept on the field (every one killed is replaced before the
+// next step, however many that is) and by the rings fired every 2 s, in the battle's own
+// arena: the larger crowds are packed tight around the hero.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 namespace wl::bench {
 
-inline constexpr int kEnemies = 10;
-inline constexpr int kWarmUpSteps = 300;  // the field fills and the first ring is out
-inline constexpr int kMeasuredSteps = 4000;
-inline constexpr int kRingEverySteps = 100;  // 2 s of 0.02 s steps
-inline constexpr int kLevelIndex = 4;        // level 5: enemies take a few arrows each
+inline constexpr int kRingPeriodSteps = 100;  // 2 s of 0.02 s steps
+inline constexpr int kLevelIndex = 4;         // level 5: enemies take a few arrows each
+
+struct PeakLoad {
+  int enemies;  ///< kept on the field: before each step, as many are added as went
+  int rings;    ///< eighteen-shot rings every 2 s, spread evenly over them
+
+  /// Long enough for the first crowd to reach the hero and the first rings to be out (the
+  /// largest crowd is dense from its first step).
+  int warmUpSteps() const { return enemies <= 160 ? 300 : 100; }
+  /// Fewer steps where each costs more, so that every load takes seconds, not many minutes
+  /// (bare Box2D takes most of a second a step at 640).
+  int measuredSteps() const { return enemies <= 40 ? 4000 : enemies <= 160 ? 1000 : 30; }
+  bool ringAt(long step) const { return step * rings % kRingPeriodSteps < rings; }
+  /// The peak battle itself, whose step must stay even.
+  bool peak() const { return enemies == 10 && rings == 1; }
+  std::string name() const { return "enemies:" + std::to_string(enemies) + "/rings:" + std::to_string(rings); }
+};
+
+/// The enemies axis at one ring, and the shots axis at the peak battle's ten enemies and at 160.
+inline constexpr PeakLoad kFamily[] = {{10, 1}, {40, 1}, {160, 1}, {640, 1}, {10, 4}, {10, 16}, {160, 4}, {160, 16}};
+
+/// Registers `run(state, load)` as `name/enemies:N/rings:R` for every load of the family;
+/// each repetition plays a fresh battle from its start.
+template <class Run> bool registerFamily(const char* name, Run run) {
+  for (const PeakLoad& load : kFamily)
+    benchmark::RegisterBenchmark((std::string(name) + "/" + load.name()).c_str(),
+                                 [run, load](benchmark::State& state) { run(state, load); })
+        ->Iterations(load.measuredSteps())
+        ->Repetitions(load.peak() ? 9 : 3)
+        ->Unit(benchmark::kMicrosecond);
+  return true;
+}
 
 }  // namespace wl::bench

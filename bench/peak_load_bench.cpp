@@ -13,6 +13,7 @@
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
 #include "game/game_classes.h"
+#include "shots/bomb.h"
 #include "shots/bullet.h"
 
 namespace wl::bench {
@@ -31,56 +32,68 @@ std::unique_ptr<PreferenceStore> everySkillOpened() {
 
 class PeakBattle {
 public:
-  PeakBattle()
-      : engine_(EngineConfig{WULIN_ASSETS, 1, everySkillOpened(), std::make_unique<ads::OfflineAds>()},
+  explicit PeakBattle(PeakLoad load)
+      : load_(load),
+        engine_(EngineConfig{WULIN_ASSETS, 1, everySkillOpened(), std::make_unique<ads::OfflineAds>()},
                 registerGameClasses) {
     Game::game_fire_angle = 0;  // kept from battle to battle by the game: every run starts alike
     beforeOpeningScene("Game");
     engine_.openScene("Game");
-    for (int i = 0; i < kWarmUpSteps; ++i) step();
+    for (int i = 0; i < load.warmUpSteps(); ++i) step();
   }
 
   void step() {
     Game& game = *Game::share();
-    // An invulnerable hero with the blades out, and a field that never runs dry.
+    // An invulnerable hero with the blades out but without rage (a pickup it happens to
+    // stand on would make every hit kill for 5 s), and a field kept full: the game itself
+    // adds at most one enemy a step, fewer than the crowd's losses.
     game.role_wudi_state = game.role_dao_state = true;
     game.role_wudi_time = game.role_dao_time = 0;
-    game.temp_add_enemy = kEnemies;
-    game.game_enemy_max_num = 1 << 30;
+    game.role_baonu_state = false;
+    game.game_enemy_max_num = 0;
     game.game_need_kill = 1 << 30;
-    if (steps_++ % kRingEverySteps == 0) game.addBullet_item(Bullet::kRing, game.sp_role->localPosition());
+    for (int i = game.game_enemy_num; i < load_.enemies; ++i) game.gameAddEnemy();
+    if (load_.ringAt(steps_++)) game.addBullet_item(Bullet::kRing, game.sp_role->localPosition());
     engine_.runFrame(engine_.project().fixed_step);
   }
 
   int shots() const {
     int n = 0;
-    forEachInTree(*Game::share()->sp_layer, [&](SceneObject& o) { n += o.get<Bullet>() && o.activeInHierarchy(); });
+    forEachInTree(*Game::share()->sp_layer,
+                  [&](SceneObject& o) { n += (o.get<Bullet>() || o.get<Bomb>()) && o.activeInHierarchy(); });
     return n;
   }
-  Engine& engine() { return engine_; }
+  LoadCounters::Load load() {
+    const auto c = engine_.physics().counts();
+    return {static_cast<double>(c.bodies), static_cast<double>(c.sensors), static_cast<double>(shots()),
+            static_cast<double>(c.pairs), static_cast<double>(c.contacts)};
+  }
+  LoadCounters::Tally tally() {
+    return {static_cast<double>(engine_.physics().overlapsBegun("hero_shot", "enemy_hit")),
+            static_cast<double>(Game::share()->game_kill_num)};
+  }
+  float stepSeconds() const { return engine_.project().fixed_step; }
 
 private:
+  PeakLoad load_;
   Engine engine_;
   long steps_ = 0;
 };
 
-void PeakLoadStep(benchmark::State& state) {
-  PeakBattle battle;
-  StepTimer timer(kMeasuredSteps);
-  LoadCounters load;
+void PeakLoadStep(benchmark::State& state, PeakLoad load) {
+  PeakBattle battle(load);
+  StepTimer timer(static_cast<std::size_t>(load.measuredSteps()));
+  LoadCounters counters;
+  counters.begin(battle.tally());
   for (auto _ : state) {
     timer.time([&] { battle.step(); });
-    load.sample([&] {
-      const auto c = battle.engine().physics().counts();
-      return LoadCounters::Load{static_cast<double>(c.bodies), static_cast<double>(c.sensors),
-                                static_cast<double>(battle.shots()), static_cast<double>(c.pairs),
-                                static_cast<double>(c.contacts)};
-    });
+    counters.sample([&] { return battle.load(); });
   }
+  counters.end(battle.tally());
   timer.report(state);
-  load.report(state);
+  counters.report(state, battle.stepSeconds());
 }
-BENCHMARK(PeakLoadStep)->Iterations(kMeasuredSteps)->Repetitions(9)->Unit(benchmark::kMicrosecond);
+const bool kRegistered = registerFamily("PeakLoadStep", PeakLoadStep);
 
 }  // namespace
 }  // namespace wl::bench

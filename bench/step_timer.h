@@ -1,10 +1,12 @@
 #pragma once
 // Times every iteration of a step benchmark on its own and reports the median and the 99th
-// percentile as counters, since a mean hides the slow steps.
+// percentile as counters, since a mean hides the slow steps. Steps are timed on the thread's
+// own CPU clock: on a machine shared with other builds, wall time would count the time the
+// thread waited for a core.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace wl::bench {
@@ -14,10 +16,9 @@ public:
   explicit StepTimer(std::size_t expected) { samples_.reserve(expected); }
 
   template <class F> void time(F&& step) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = nowMicroseconds();
     step();
-    const auto t1 = std::chrono::steady_clock::now();
-    samples_.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    samples_.push_back(nowMicroseconds() - t0);
   }
 
   /// Adds "median_us" and "p99_us".
@@ -30,15 +31,25 @@ public:
   }
 
 private:
+  static double nowMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+  }
   std::vector<double> samples_;
 };
 
-/// The load of a step benchmark, read every few steps (reading it between every step would
-/// warm or cool the caches the next step runs in) and reported as averages.
+/// The load of a step benchmark (shots count the explosions too), read every few steps (reading it between every step would
+/// warm or cool the caches the next step runs in) and reported as averages, and what it
+/// did: shots that began to overlap an enemy's hit area, and enemies killed, per second of
+/// game time.
 class LoadCounters {
 public:
   struct Load {
     double bodies, triggerAreas, shots, pairs, contacts;
+  };
+  struct Tally {
+    double hits, kills;  ///< since the battle began
   };
   static constexpr long kEvery = 16;
 
@@ -50,17 +61,25 @@ public:
             sum_.contacts + l.contacts};
     ++samples_;
   }
-  void report(benchmark::State& state) const {
+  /// The tallies before the first measured step and after the last.
+  void begin(Tally t) { first_ = t; }
+  void end(Tally t) { last_ = t; }
+
+  void report(benchmark::State& state, double stepSeconds) const {
     const double n = std::max(samples_, 1.0);
     state.counters["bodies"] = sum_.bodies / n;
     state.counters["trigger_areas"] = sum_.triggerAreas / n;
     state.counters["shots"] = sum_.shots / n;
     state.counters["pairs"] = sum_.pairs / n;
     state.counters["contacts"] = sum_.contacts / n;
+    const double seconds = std::max(static_cast<double>(step_), 1.0) * stepSeconds;
+    state.counters["hits_per_s"] = (last_.hits - first_.hits) / seconds;
+    state.counters["kills_per_s"] = (last_.kills - first_.kills) / seconds;
   }
 
 private:
   Load sum_{};
+  Tally first_{}, last_{};
   double samples_ = 0;
   long step_ = 0;
 };

@@ -47,7 +47,7 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
     soundSwitch_ = registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1));
     // The switch is on at 1 and off at 0; a stored value beyond counts as the nearer of the two.
     const int saved = p.sound_saved.empty() ? 1 : std::clamp(prefs_->getInt(p.sound_saved, 1), 0, 1);
-    setField(*soundSwitch_, nullptr, std::to_string(saved));
+    wl::setField(*soundSwitch_, nullptr, std::to_string(saved));
   }
 }
 
@@ -171,6 +171,19 @@ void Engine::markDestroyed(SceneObject& o) {
     physical = physical || r.physical();
   });
   if (physical) ++epochs::activity;  // its shapes leave the world before the next step
+}
+
+void Engine::setField(Component& c, const FieldInfo& field, const std::string& text) {
+  const ClassInfo* cls = registry_.classOf(c);
+  // A rigid body's or collider's value is tried on a fresh component first: the physics
+  // refuses what a template could not hold either.
+  if (cls && (dynamic_cast<RigidBody2D*>(&c) || dynamic_cast<Collider2D*>(&c))) {
+    const std::unique_ptr<Component> trial = cls->make();
+    wl::setField(field, trial.get(), text);
+    if (auto refused = PhysicsSystem::refusal(*trial, project())) throw std::invalid_argument(refused->reason);
+  }
+  wl::setField(field, &c, text);
+  physics_->changed(c);
 }
 
 void Engine::requestScene(const std::string& name) { pendingScene_ = name; }
@@ -331,12 +344,16 @@ void Engine::removeDestroyed() {
   std::erase_if(gone, coveredByParent);
   restructured();
   hooks_.removing(gone);
+  std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
   for (SceneObject* o : gone) {
     physics_->forget(*o);
     tweens_->forget(*o);
     impact_->forget(*o);
-    std::erase_if(holder(o->parent()), [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
+    auto* list = &holder(o->parent());
+    if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
+  // Each list once, however many of its objects went: what is destroyed there now goes.
+  for (auto* list : lists) std::erase_if(*list, [](const std::unique_ptr<SceneObject>& p) { return p->destroyed(); });
 }
 
 }  // namespace wl

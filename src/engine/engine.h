@@ -113,6 +113,10 @@ public:
     }
   }
 
+  /// Sets a component's field from a script's text, where the engine takes it from then on;
+  /// throws std::invalid_argument, the field untouched, for a value it cannot take.
+  void setField(Component& c, const FieldInfo& field, const std::string& text);
+
   // Scene graph bookkeeping used by SceneObject.
   void reparent(SceneObject& o, SceneObject* parent);
 

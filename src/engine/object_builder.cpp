@@ -8,6 +8,7 @@
 #include "engine/fields.h"
 #include "engine/object_desc.h"
 #include "engine/object_record.h"
+#include "engine/physics_system.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "platform/ui.h"
@@ -123,11 +124,8 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
         throw LoadError(fieldWhere(file, path, cls, "fill_from") + "expected \"left\", \"right\", \"bottom\" or \"top\"");
       checkColor(file, path, cls, "color", img->color);
     }
-    if (auto* rb = dynamic_cast<RigidBody2D*>(&comp);
-        rb && rb->body_type != "dynamic" && rb->body_type != "kinematic" && rb->body_type != "static")
-      throw LoadError(fieldWhere(file, path, cls, "body_type") + "expected \"dynamic\", \"kinematic\" or \"static\"");
-    if (auto* c = dynamic_cast<Collider2D*>(&comp); c && assets_.project().layerIndex(c->layer) < 0)
-      throw LoadError(fieldWhere(file, path, cls, "layer") + "no layer " + codec::quote(c->layer) + " in project.json");
+    if (auto refused = PhysicsSystem::refusal(comp, assets_.project()))
+      throw LoadError(fieldWhere(file, path, cls, refused->field) + refused->reason);
   }
   for (std::size_t i = 0; i < d.children.size(); ++i)
     loadFields(d.children[i], *o.children()[i], file, ctx, path + "/" + d.children[i].name);

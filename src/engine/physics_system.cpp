@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/object_record.h"
 #include "engine/scene_epochs.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
@@ -30,22 +31,69 @@ PhysicsSystem::Body* PhysicsSystem::bodyFor(SceneObject* o) {
   return nullptr;
 }
 
+physics::BodyDef PhysicsSystem::motionOf(const RigidBody2D* rb) {
+  physics::BodyDef def;
+  def.type = !rb ? physics::BodyType::Kinematic
+             : rb->body_type == "static" ? physics::BodyType::Static
+             : rb->body_type == "kinematic" ? physics::BodyType::Kinematic
+                                       : physics::BodyType::Dynamic;
+  if (rb) {
+    def.mass = rb->mass;
+    def.drag = rb->drag;
+    def.fixedRotation = rb->fixed_rotation;
+  }
+  return def;
+}
+
+std::optional<PhysicsSystem::Refusal> PhysicsSystem::refusal(const Component& c, const ProjectSettings& project) {
+  if (auto* rb = dynamic_cast<const RigidBody2D*>(&c);
+      rb && rb->body_type != "dynamic" && rb->body_type != "kinematic" && rb->body_type != "static")
+    return Refusal{"body_type", "expected \"dynamic\", \"kinematic\" or \"static\""};
+  if (auto* col = dynamic_cast<const Collider2D*>(&c); col && project.layerIndex(col->layer) < 0)
+    return Refusal{"layer", "no layer " + codec::quote(col->layer) + " in project.json"};
+  return std::nullopt;
+}
+
+void PhysicsSystem::changed(const Component& c) {
+  if (auto* rb = dynamic_cast<const RigidBody2D*>(&c)) {
+    for (auto& b : bodies_)
+      if (!b->gone && b->component == rb) {
+        const physics::BodyDef def = motionOf(rb);
+        world_.setMotion(b->id, def);
+        b->dynamic = def.type == physics::BodyType::Dynamic;
+        b->fixedRotation = def.fixedRotation;
+      }
+  } else if (auto* col = dynamic_cast<const Collider2D*>(&c)) {
+    for (auto& s : shapes_)
+      if (!s->gone && s->collider == col) {
+        // Its overlaps end now; the shape made again meets whatever it overlaps then.
+        if (s->id) world_.removeShape(s->id);
+        s->id = 0;
+        s->known = false;
+        newShapes_ = true;
+      }
+  }
+}
+
+physics::BodyDef PhysicsSystem::bodyState(const RigidBody2D& body) const {
+  for (auto& b : bodies_)
+    if (!b->gone && b->component == &body) return world_.bodyDef(b->id);
+  return {};
+}
+
+physics::ShapeDef PhysicsSystem::shapeState(const Collider2D& collider) const {
+  for (auto& s : shapes_)
+    if (!s->gone && s->collider == &collider) return world_.shapeDef(s->id);
+  return {};
+}
+
 void PhysicsSystem::track(SceneObject& root) {
   auto makeBody = [&](SceneObject& o, RigidBody2D* rb) {
-    physics::BodyDef def;
-    def.type = !rb ? physics::BodyType::Kinematic
-               : rb->body_type == "static" ? physics::BodyType::Static
-               : rb->body_type == "kinematic" ? physics::BodyType::Kinematic
-                                         : physics::BodyType::Dynamic;
+    physics::BodyDef def = motionOf(rb);
     const Vec3 p = o.position();
     def.x = p.x;
     def.y = p.y;
     def.angle = o.worldRotation();
-    if (rb) {
-      def.mass = rb->mass;
-      def.drag = rb->drag;
-      def.fixedRotation = rb->fixed_rotation;
-    }
     const bool dynamic = rb && def.type == physics::BodyType::Dynamic;
     auto b = std::make_unique<Body>(Body{&o, rb, world_.createBody(def), dynamic, def.fixedRotation, p.x, p.y, def.angle});
     ObjectRecord& record = ObjectRecord::of(o);
@@ -81,35 +129,45 @@ void PhysicsSystem::track(SceneObject& root) {
 }
 
 void PhysicsSystem::forget(SceneObject& root) {
-  bool anyShape = false, anyBody = false;
+  goneShapes_.clear();
+  goneBodies_.clear();
   forEachInTree(root, [&](SceneObject& o) {
-    if (auto it = shapesOn_.find(&o); it != shapesOn_.end()) {
-      for (Shape* s : it->second) s->gone = anyShape = true;
-    }
+    if (auto it = shapesOn_.find(&o); it != shapesOn_.end())
+      for (Shape* s : it->second)
+        if (!s->gone) {
+          s->gone = true;
+          goneShapes_.push_back(s);
+        }
     if (auto it = bodiesOn_.find(&o); it != bodiesOn_.end()) {
-      for (Body* b : it->second) b->gone = anyBody = true;
+      for (Body* b : it->second) {
+        b->gone = true;
+        goneBodies_.push_back(b);
+      }
       bodiesOn_.erase(it);
     }
   });
   // In creation order, as their overlaps end in that order.
-  if (anyShape) {
-    for (auto& s : shapes_) {
-      if (!s->gone) continue;
-      world_.removeShape(s->id);
-      byUser_.erase(s->user);
-      for (SceneObject* key : {&s->collider->object(), s->bodyObject})
-        if (auto it = shapesOn_.find(key); it != shapesOn_.end()) {
-          std::erase(it->second, s.get());
-          if (it->second.empty()) shapesOn_.erase(it);
-        }
-    }
-    std::erase_if(shapes_, [](const std::unique_ptr<Shape>& s) { return s->gone; });
+  std::sort(goneShapes_.begin(), goneShapes_.end(), [](const Shape* x, const Shape* y) { return x->user < y->user; });
+  for (Shape* s : goneShapes_) {
+    world_.removeShape(s->id);
+    byUser_.erase(s->user);
+    for (SceneObject* key : {&s->collider->object(), s->bodyObject})
+      if (auto it = shapesOn_.find(key); it != shapesOn_.end()) {
+        std::erase(it->second, s);
+        if (it->second.empty()) shapesOn_.erase(it);
+      }
   }
-  if (anyBody) {
-    for (auto& b : bodies_)
-      if (b->gone) world_.destroyBody(b->id);
-    std::erase_if(bodies_, [](const std::unique_ptr<Body>& b) { return b->gone; });
-  }
+  std::sort(goneBodies_.begin(), goneBodies_.end(), [](const Body* x, const Body* y) { return x->id < y->id; });
+  for (Body* b : goneBodies_) world_.destroyBody(b->id);
+  // Their records go before the next step, all at once: a battle removes many objects a frame.
+  gone_ += goneShapes_.size() + goneBodies_.size();
+}
+
+void PhysicsSystem::dropGone() {
+  if (!gone_) return;
+  std::erase_if(shapes_, [](const std::unique_ptr<Shape>& s) { return s->gone; });
+  std::erase_if(bodies_, [](const std::unique_ptr<Body>& b) { return b->gone; });
+  gone_ = 0;
 }
 
 void PhysicsSystem::takeFacts(Shape& s) const {
@@ -275,10 +333,17 @@ void PhysicsSystem::deliver() {
 }
 
 void PhysicsSystem::step(float dt) {
+  dropGone();
   syncIn();
   world_.step(dt);
   readBack();
   deliver();
+}
+
+std::uint64_t PhysicsSystem::overlapsBegun(const std::string& layerA, const std::string& layerB) const {
+  const int a = project_.layerIndex(layerA), b = project_.layerIndex(layerB);
+  if (a < 0 || b < 0) return 0;
+  return world_.overlapsBegun(static_cast<std::uint16_t>(1u << a), static_cast<std::uint16_t>(1u << b));
 }
 
 void PhysicsSystem::addForce(const RigidBody2D& rb, Vec2 f) {

@@ -5,6 +5,8 @@
 // trigger reports delivered to the components of each collider's own object.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,11 +27,26 @@ public:
   /// Syncs, steps the world and delivers the trigger reports.
   void step(float dt);
 
+  /// Why the physics cannot take a rigid body's or a collider's settings: the field and the
+  /// reason; nothing when it can.
+  struct Refusal {
+    std::string field, reason;
+  };
+  static std::optional<Refusal> refusal(const Component& c, const ProjectSettings& project);
+  /// A rigid body's or a collider's settings changed (a script's `set`): a body moves by them
+  /// from now on, and a collider's shape is made again before the next step.
+  void changed(const Component& c);
+  /// What the world has made of a rigid body, and of a collider (for tests).
+  physics::BodyDef bodyState(const RigidBody2D& body) const;
+  physics::ShapeDef shapeState(const Collider2D& collider) const;
+
   void addForce(const RigidBody2D& body, Vec2 f);
   Vec2 velocity(const RigidBody2D& body) const;
   void setVelocity(const RigidBody2D& body, Vec2 v);
 
   physics::World::Counts counts() const { return world_.counts(); }
+  /// How many times colliders of the two layers (by name) began to overlap since the engine began.
+  std::uint64_t overlapsBegun(const std::string& layerA, const std::string& layerB) const;
 
 private:
   struct Body {
@@ -62,6 +79,10 @@ private:
     std::uint64_t placedStamp = 0;
     bool gone = false;
   };
+  /// How a body of this component moves (a bare collider's body: kinematic).
+  static physics::BodyDef motionOf(const RigidBody2D* rb);
+  /// Drops the records of what forget() removed from the world.
+  void dropGone();
   void syncIn();
   void readBack();
   void deliver();
@@ -82,6 +103,9 @@ private:
   std::uint64_t nextUser_ = 1;
   std::unordered_map<std::uint64_t, Collider2D*> byUser_;
   std::vector<physics::TriggerEvent> delivering_;
+  std::vector<Shape*> goneShapes_;  // scratch of forget()
+  std::vector<Body*> goneBodies_;
+  std::size_t gone_ = 0;  // records in shapes_ and bodies_ whose objects went
   // The scene's change counters when the shapes were last looked at, and whether any came since.
   std::uint64_t seenActivity_ = ~0ull, seenPlacement_ = ~0ull;
   bool newShapes_ = false;

@@ -88,6 +88,13 @@ describe('the game served through the app\'s routing', () => {
       assert.equal(await back(battle), true);
       await until(battle, (s) => s.time_scale === 0 && s.objects.some((o) => o.path.endsWith('/set_layer')),
         'the settings panel');
+      // One tab plays at a time: the battle's tab goes, and the browser lets go of its hold on
+      // the saved progress a moment later (seen from a page of the same origin).
+      await battle.close();
+      const probe = await browser.newPage();
+      await probe.goto(origin + '/not-in-the-build');
+      await probe.waitForFunction(async () => (await navigator.locks.query()).held.length === 0);
+      await probe.close();
       const title = (await openGame(browser, origin + '/')).page;
       await tapToStart(title);
       assert.equal(await back(title), false);

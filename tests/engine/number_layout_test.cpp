@@ -51,7 +51,7 @@ TEST_P(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOth
        60 * 5, 7, false},
   };
   for (const Fight& f : fights) {
-    Autoplayed battle(f.saved, 3);
+    Autoplayed battle(f.saved, 5);
     Engine& engine = battle.run.engine();
     // Inside the safe area, below the top bar's band.
     const float top = screen.safe_top + battle.run.get<CameraRig>("camera").clear_top;

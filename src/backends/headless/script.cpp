@@ -114,7 +114,7 @@ ScriptRunner::ScriptRunner(FramePipeline& pipeline, std::ostream& out)
       SceneObject& o = findObject(c, path, true);
       for (auto& comp : o.components())
         if (engine_.registry().classOf(*comp) == info) {
-          setField(*f, comp.get(), c.words[2]);
+          engine_.setField(*comp, *f, c.words[2]);
           return;
         }
       c.fail("object " + codec::quote(path) + " has no " + cls);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "backends/sdl/painter.h"
 #include "engine/regular_file.h"
@@ -15,6 +16,21 @@ namespace wl {
 namespace {
 
 constexpr float kHighDensity = 1.25f;  // device pixels per canvas pixel from which @2x is drawn
+
+/// Linux without a GPU that renders (no render node, no NVIDIA device): OpenGL there is Mesa's
+/// software rasterizer (llvmpipe), which draws our frames at half the speed of SDL's own
+/// software renderer and keeps LLVM's 60 to 90 MB in the process.
+bool openGlInSoftware() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+  for (std::filesystem::directory_iterator it("/dev/dri", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().starts_with("renderD")) return false;
+  return true;
+#else
+  return false;
+#endif
+}
 
 bool displayPresent() {
   const char* x = std::getenv("DISPLAY");
@@ -52,7 +68,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o, const MediaFi
     SDL_Quit();
     return nullptr;
   }
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  SDL_Renderer* r = nullptr;
+  if (openGlInSoftware()) {
+    // Not even for the window's own surface (SDL_RENDER_DRIVER in the environment still decides).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  } else {
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  }
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   if (!r) {
     why = std::string("no renderer for the window: ") + SDL_GetError();

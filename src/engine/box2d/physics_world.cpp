@@ -1,6 +1,7 @@
 #include "engine/box2d/physics_world.h"
 
 #include "engine/box2d/id_table.h"
+#include "engine/box2d/trigger_areas.h"
 
 #include <box2d/box2d.h>
 
@@ -25,7 +26,9 @@ b2BodyType toBox2d(BodyType t) {
   return b2_dynamicBody;
 }
 
-ShapeId idOf(b2Fixture* f) { return static_cast<ShapeId>(f->GetUserData().pointer); }
+BodyType fromBox2d(b2BodyType t) {
+  return t == b2_staticBody ? BodyType::Static : t == b2_kinematicBody ? BodyType::Kinematic : BodyType::Dynamic;
+}
 
 // Box2D stops the program on numbers that are not finite, and on some out of their range. A
 // script or a damaged file can set any number, so each is brought to the nearest one that works.
@@ -36,38 +39,33 @@ float sanePositive(float v, float least, float fallback) { return std::isfinite(
 
 }  // namespace
 
-struct World::Impl : b2ContactListener {
+struct World::Impl {
   struct Body {
     b2Body* body;
     float mass;
     bool fixedRotation;
-    std::vector<ShapeId> shapes;
+    std::vector<ShapeId> shapes;  // in the order they were added
   };
   struct Shape {
-    b2Fixture* fixture;
     BodyId body;
-    std::uint64_t user;
-  };
-  // One overlapping pair, keyed by our own ids so its order never depends on memory layout.
-  struct Pair {
-    ShapeId a, b;  // a < b
-    std::uint64_t userA, userB;
-    int contacts;
+    ShapeDef def;  // as given, for reading back what is not in the geometry
+    b2CircleShape circle;
+    b2PolygonShape box;
+    bool isCircle;
+    b2Fixture* fixture;  // solid shapes only: triggers are not in Box2D's world
+    const b2Shape& geometry() const { return isCircle ? static_cast<const b2Shape&>(circle) : box; }
   };
 
   b2World world{b2Vec2(0, 0)};
   IdTable<Body> bodies;
   IdTable<Shape> shapes;
-  std::vector<Pair> pairs;  // in order of first contact
+  TriggerAreas areas;
   std::vector<TriggerEvent> pending;  // enters and leaves since the last report
   std::vector<TriggerEvent> events;
   BodyId nextBody = 1;
   ShapeId nextShape = 1;
 
-  Impl() {
-    world.SetAllowSleeping(false);
-    world.SetContactListener(this);
-  }
+  Impl() { world.SetAllowSleeping(false); }
 
   b2Body* find(BodyId id) const {
     const Body* b = bodies.find(id);
@@ -76,16 +74,17 @@ struct World::Impl : b2ContactListener {
 
   // Box2D recomputes mass from densities whenever fixtures change; we put the def's mass back.
   // The inertia is the one the shapes would have with a uniform density giving that mass.
-  static void applyMass(const Body& b) {
+  void applyMass(const Body& b) const {
     if (b.body->GetType() != b2_dynamicBody) return;
     b2MassData md{};
     md.mass = b.mass;
     md.center = b2Vec2(0, 0);
     if (!b.fixedRotation) {
       float area = 0, areaInertia = 0;
-      for (const b2Fixture* f = b.body->GetFixtureList(); f; f = f->GetNext()) {
+      // Newest first, as Box2D keeps its fixtures.
+      for (auto it = b.shapes.rbegin(); it != b.shapes.rend(); ++it) {
         b2MassData unit;
-        f->GetShape()->ComputeMass(&unit, 1.f);
+        shapes.find(*it)->geometry().ComputeMass(&unit, 1.f);
         area += unit.mass;
         areaInertia += unit.I;
       }
@@ -95,28 +94,12 @@ struct World::Impl : b2ContactListener {
     b.body->SetMassData(&md);
   }
 
-  void count(b2Contact* contact, int delta) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    if (!fa->IsSensor() && !fb->IsSensor()) return;
-    const ShapeId a = std::min(idOf(fa), idOf(fb)), b = std::max(idOf(fa), idOf(fb));
-    auto it = std::find_if(pairs.begin(), pairs.end(), [&](const Pair& p) { return p.a == a && p.b == b; });
-    if (it == pairs.end()) {
-      if (delta < 0) return;
-      pairs.push_back({a, b, shapes.find(a)->user, shapes.find(b)->user, 0});
-      it = pairs.end() - 1;
-    }
-    it->contacts += delta;
-    if (delta > 0 && it->contacts == 1) {
-      pending.push_back({TriggerPhase::Enter, it->userA, it->userB});
-    } else if (it->contacts == 0) {
-      pending.push_back({TriggerPhase::Leave, it->userA, it->userB});
-      pairs.erase(it);
-    }
+  void forgetShape(ShapeId id, Body& b) {
+    const Shape* s = shapes.find(id);
+    areas.remove(id, pending);
+    if (s->fixture) b.body->DestroyFixture(s->fixture);
+    shapes.erase(id);
   }
-
-  void BeginContact(b2Contact* contact) override { count(contact, +1); }
-  void EndContact(b2Contact* contact) override { count(contact, -1); }
 };
 
 World::World() : impl_(std::make_unique<Impl>()) {}
@@ -129,50 +112,48 @@ BodyId World::createBody(const BodyDef& def) {
   bd.angle = sane(def.angle) * kDegToRad;
   bd.linearDamping = sanePositive(def.drag, 0, 0);
   bd.fixedRotation = def.fixedRotation;
-  // Box2D only makes contacts when a dynamic body is awake; a sleeping one would freeze its triggers.
   bd.allowSleep = false;
   bd.awake = true;
   const BodyId id = impl_->nextBody++;
   bd.userData.pointer = id;
   const float mass = sanePositive(def.mass, kSmallest, 1);
-  Impl::applyMass(impl_->bodies.add(id, Impl::Body{impl_->world.CreateBody(&bd), mass, def.fixedRotation, {}}));
+  impl_->applyMass(impl_->bodies.add(id, Impl::Body{impl_->world.CreateBody(&bd), mass, def.fixedRotation, {}}));
   return id;
 }
 
 void World::destroyBody(BodyId body) {
   Impl::Body* b = impl_->bodies.find(body);
   if (!b) return;
-  // Box2D ends the body's contacts here, so the listener still needs its shapes' records.
+  for (ShapeId s : b->shapes) impl_->forgetShape(s, *b);
   impl_->world.DestroyBody(b->body);
-  for (ShapeId s : b->shapes) impl_->shapes.erase(s);
   impl_->bodies.erase(body);
 }
 
 ShapeId World::addShape(BodyId body, const ShapeDef& def) {
   Impl::Body* b = impl_->bodies.find(body);
   if (!b) return 0;
-  b2CircleShape circle;
-  b2PolygonShape box;
-  b2FixtureDef fd;
-  const b2Vec2 offset(sane(def.offsetX), sane(def.offsetY));
-  if (def.kind == ShapeKind::Circle) {
-    circle.m_radius = sanePositive(def.radius, kSmallest, kSmallest);
-    circle.m_p = offset;
-    fd.shape = &circle;
-  } else {
-    box.SetAsBox(sanePositive(def.halfWidth, kSmallest, kSmallest), sanePositive(def.halfHeight, kSmallest, kSmallest),
-                 offset, sane(def.angle) * kDegToRad);
-    fd.shape = &box;
-  }
-  fd.density = 0;  // mass comes from the body's def
-  fd.isSensor = def.trigger;
-  fd.filter.categoryBits = def.category;
-  fd.filter.maskBits = def.mask;
   const ShapeId id = impl_->nextShape++;
-  fd.userData.pointer = id;
-  impl_->shapes.add(id, {b->body->CreateFixture(&fd), body, def.user});
+  Impl::Shape& s = impl_->shapes.add(id, Impl::Shape{body, def, {}, {}, def.kind == ShapeKind::Circle, nullptr});
+  const b2Vec2 offset(sane(def.offsetX), sane(def.offsetY));
+  if (s.isCircle) {
+    s.circle.m_radius = sanePositive(def.radius, kSmallest, kSmallest);
+    s.circle.m_p = offset;
+  } else {
+    s.box.SetAsBox(sanePositive(def.halfWidth, kSmallest, kSmallest), sanePositive(def.halfHeight, kSmallest, kSmallest),
+                   offset, sane(def.angle) * kDegToRad);
+  }
+  if (!def.trigger) {
+    b2FixtureDef fd;
+    fd.shape = &s.geometry();
+    fd.density = 0;  // mass comes from the body's def
+    fd.filter.categoryBits = def.category;
+    fd.filter.maskBits = def.mask;
+    fd.userData.pointer = id;
+    s.fixture = b->body->CreateFixture(&fd);
+  }
+  impl_->areas.add(id, {&s.geometry(), b->body, def.user, def.category, def.mask, def.trigger});
   b->shapes.push_back(id);
-  Impl::applyMass(*b);
+  impl_->applyMass(*b);
   return id;
 }
 
@@ -180,10 +161,9 @@ void World::removeShape(ShapeId shape) {
   Impl::Shape* s = impl_->shapes.find(shape);
   if (!s) return;
   Impl::Body& b = *impl_->bodies.find(s->body);
-  b.body->DestroyFixture(s->fixture);  // ends its contacts through the listener
+  impl_->forgetShape(shape, b);
   std::erase(b.shapes, shape);
-  impl_->shapes.erase(shape);
-  Impl::applyMass(b);
+  impl_->applyMass(b);
 }
 
 void World::setTransform(BodyId body, float x, float y, float angle) {
@@ -215,27 +195,81 @@ void World::setVelocity(BodyId body, float vx, float vy) {
 }
 
 void World::setEnabled(BodyId body, bool enabled) {
-  if (b2Body* b = impl_->find(body)) b->SetEnabled(enabled);  // disabling ends its contacts
+  Impl::Body* b = impl_->bodies.find(body);
+  if (!b || b->body->IsEnabled() == enabled) return;
+  if (!enabled)
+    for (ShapeId s : b->shapes) impl_->areas.end(s, impl_->pending);
+  b->body->SetEnabled(enabled);
 }
 
 void World::applyForce(BodyId body, float fx, float fy) {
   if (b2Body* b = impl_->find(body)) b->ApplyForceToCenter(b2Vec2(sane(fx), sane(fy)), true);
 }
 
+void World::setMotion(BodyId body, const BodyDef& def) {
+  Impl::Body* b = impl_->bodies.find(body);
+  if (!b) return;
+  b->body->SetType(toBox2d(def.type));
+  b->body->SetLinearDamping(sanePositive(def.drag, 0, 0));
+  b->body->SetFixedRotation(def.fixedRotation);
+  b->mass = sanePositive(def.mass, kSmallest, 1);
+  b->fixedRotation = def.fixedRotation;
+  impl_->applyMass(*b);
+}
+
+BodyDef World::bodyDef(BodyId body) const {
+  BodyDef d;
+  if (const Impl::Body* b = impl_->bodies.find(body)) {
+    d.type = fromBox2d(b->body->GetType());
+    position(body, d.x, d.y, d.angle);
+    d.mass = b->body->GetMass();
+    d.drag = b->body->GetLinearDamping();
+    d.fixedRotation = b->body->IsFixedRotation();
+  }
+  return d;
+}
+
+ShapeDef World::shapeDef(ShapeId shape) const {
+  const Impl::Shape* s = impl_->shapes.find(shape);
+  if (!s) return {};
+  ShapeDef d = s->def;
+  d.trigger = !s->fixture;
+  if (s->isCircle) {
+    d.radius = s->circle.m_radius;
+    d.offsetX = s->circle.m_p.x;
+    d.offsetY = s->circle.m_p.y;
+  } else {
+    // Box2D keeps a box as its corners, counter-clockwise from the lower left.
+    const b2Vec2* v = s->box.m_vertices;
+    d.halfWidth = (v[1] - v[0]).Length() / 2;
+    d.halfHeight = (v[2] - v[1]).Length() / 2;
+    d.offsetX = s->box.m_centroid.x;
+    d.offsetY = s->box.m_centroid.y;
+    d.angle = std::atan2(v[1].y - v[0].y, v[1].x - v[0].x) / kDegToRad;
+  }
+  if (s->fixture) {
+    d.category = s->fixture->GetFilterData().categoryBits;
+    d.mask = s->fixture->GetFilterData().maskBits;
+  }
+  return d;
+}
+
 void World::step(float dt) {
+  // Overlaps are tested where the bodies stand as the step begins, as Box2D tests its sensor contacts.
+  impl_->areas.pass(impl_->pending);
   impl_->world.Step(dt, kVelocityIterations, kPositionIterations);
   impl_->events.swap(impl_->pending);
   impl_->pending.clear();
-  for (const Impl::Pair& p : impl_->pairs) impl_->events.push_back({TriggerPhase::Stay, p.userA, p.userB});
+  impl_->areas.stays(impl_->events);
 }
 
 const std::vector<TriggerEvent>& World::events() const { return impl_->events; }
 
 World::Counts World::counts() const {
-  Counts c{impl_->bodies.size(), impl_->shapes.size(), 0, impl_->pairs.size(),
-           static_cast<std::size_t>(impl_->world.GetContactCount())};
-  impl_->shapes.forEach([&](const Impl::Shape& s) { c.sensors += s.fixture->IsSensor(); });
-  return c;
+  return {impl_->bodies.size(), impl_->shapes.size(), impl_->areas.triggers(), impl_->areas.pairs(),
+          static_cast<std::size_t>(impl_->world.GetContactCount())};
 }
+
+std::uint64_t World::overlapsBegun(std::uint16_t a, std::uint16_t b) const { return impl_->areas.begun(a, b); }
 
 }  // namespace wl::physics

@@ -46,6 +46,7 @@ enum class TriggerPhase { Enter, Stay, Leave };
 struct TriggerEvent {
   TriggerPhase phase;
   std::uint64_t a, b;  // the shapes' `user` values, `a` from the shape added first
+  bool operator==(const TriggerEvent&) const = default;
 };
 
 class World {
@@ -71,22 +72,36 @@ public:
   void setEnabled(BodyId body, bool enabled);
   /// A force in newtons on the body's centre that acts during the next step only.
   void applyForce(BodyId body, float fx, float fy);
+  /// Changes how the body moves: its type, mass, drag and rotation lock (the def's place is
+  /// not used). A body made static stops.
+  void setMotion(BodyId body, const BodyDef& def);
+
+  /// The body as the world has it now: its type, place, mass, drag and rotation lock.
+  BodyDef bodyDef(BodyId body) const;
+  /// The shape as the world tests it: its kind, size and place on its body, and its layers.
+  ShapeDef shapeDef(ShapeId shape) const;
 
   /// Advances the world by `dt` seconds and collects this step's trigger events.
   /// Box2D caps a body's travel at 2 units per step, so speeds above 2 / dt are clipped.
   void step(float dt);
-  /// The trigger events of the last step, in a deterministic order: first every Leave and
-  /// Enter in the order they happened, then one Stay per pair still overlapping (a pair that
-  /// just entered included), in the order the pairs first touched.
-  /// Never change the world from inside Box2D callbacks; this list is read after the step.
+  /// The trigger events of the last step, in a deterministic order: first every Leave of an
+  /// overlap ended since the last step by a removal or a disabled body (each shape's latest
+  /// overlap first), then the step's Leave and Enter events by trigger and then by the other
+  /// shape (the shape added last first, for both), then one Stay per pair still overlapping
+  /// (a pair that just entered included), in the order the pairs first touched.
+  /// Overlaps are tested where the bodies stand as the step begins. Read after the step.
   const std::vector<TriggerEvent>& events() const;
 
   /// What the world holds, for comparing loads: bodies, shapes, sensor shapes, overlapping
-  /// trigger pairs, and the library's contacts (pairs of shapes whose boxes overlap).
+  /// trigger pairs, and the library's contacts (pairs of solid shapes whose boxes overlap:
+  /// triggers are not among them).
   struct Counts {
     std::size_t bodies = 0, shapes = 0, sensors = 0, pairs = 0, contacts = 0;
   };
   Counts counts() const;
+  /// How many times a shape of layer `a` and one of layer `b` (single layer bits) began to
+  /// overlap since the world was made: the work done, for comparing loads.
+  std::uint64_t overlapsBegun(std::uint16_t a, std::uint16_t b) const;
 
 private:
   struct Impl;

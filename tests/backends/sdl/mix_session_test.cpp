@@ -103,12 +103,22 @@ struct Recorded {
   }
 };
 
+/// How fast the disk driver writes: as fast as the frames allow (the lockstep paces the game), or
+/// at the sound's own speed, for recordings read at given moments. The device plays from the
+/// moment it opens, before the lockstep is in place; unpaced, a busy machine can let it write
+/// seconds of that lead-in while the session is set up, and every moment read from the file
+/// would come that much late. In real time the lead-in is the few milliseconds the set-up takes.
+enum class Pace { Unpaced, RealTime };
+
 /// Plays `o` for `frames` frames through the real mixer into the disk audio driver.
-Recorded record(const TempDir& dir, Options o, long frames, Lockstep::BeforeFrame beforeFrame = {}) {
+Recorded record(const TempDir& dir, Options o, long frames, Pace pace, Lockstep::BeforeFrame beforeFrame = {}) {
   const auto file = dir.path() / "session.raw";
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-  setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as the frames allow: the lockstep paces it
+  if (pace == Pace::Unpaced)
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+  else
+    unsetenv("SDL_DISKAUDIODELAY");  // the driver's own: one buffer's length
   o.dataDir = dir.path();
   o.frames = frames;
   Recorded r;
@@ -158,7 +168,7 @@ TEST(MixSession, ABusyThreeMinuteSessionNeverClipsAndTheLimiterSeldomWorks) {
   Options o;
   o.autoplay = true;
   o.battles = 6;  // the hub, its purchases and battles, one after another, for the three minutes
-  const Recorded r = record(dir, o, kBusyFrames);
+  const Recorded r = record(dir, o, kBusyFrames, Pace::Unpaced);
 
   // It was a busy one: volleys with their landings, falls, pickups, the end of battles.
   const auto played = [&r](const char* file) { return r.played.count(file) ? r.played.at(file) : 0; };
@@ -187,7 +197,7 @@ TEST(MixSession, EveryFirstSceneIsHeardWithItsMusic) {
     openPreferenceStore(dir.path()).store->setInt(savedKey("effects_on"), 0);
     Options o;
     o.scene = scene;
-    EXPECT_GT(record(dir, o, 2 * kFrameRate).peak(0.5, 2), 0.05f);
+    EXPECT_GT(record(dir, o, 2 * kFrameRate, Pace::RealTime).peak(0.5, 2), 0.05f);
   }
 }
 
@@ -197,7 +207,7 @@ TEST(MixSession, ThePlayersSwitchesSilenceTheMusicAndTheEffects) {
   TempDir dir;
   Options o;
   o.scene = "Title";
-  const Recorded r = record(dir, o, 3 * kFrameRate, [](long frame) {
+  const Recorded r = record(dir, o, 3 * kFrameRate, Pace::RealTime, [](long frame) {
     const auto at = [frame](double seconds) { return frame == std::lround(seconds * kFrameRate); };
     if (at(0)) setHearing({.music = false, .effects = false});
     if (at(0.5) || at(1.5)) Engine::current().playSound("tap");

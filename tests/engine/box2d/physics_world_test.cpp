@@ -1,4 +1,5 @@
 #include "engine/box2d/physics_world.h"
+#include "engine/box2d/world_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,50 +12,7 @@
 
 namespace wl::physics {
 
-inline bool operator==(const TriggerEvent& x, const TriggerEvent& y) {
-  return x.phase == y.phase && x.a == y.a && x.b == y.b;
-}
-
-inline void PrintTo(const TriggerEvent& e, std::ostream* os) {
-  static const char* const names[] = {"Enter", "Stay", "Leave"};
-  *os << names[static_cast<int>(e.phase)] << "(" << e.a << "," << e.b << ")";
-}
-
 namespace {
-
-constexpr float kDt = 0.02f;
-
-ShapeDef circle(float radius, bool trigger, std::uint64_t user) {
-  ShapeDef s;
-  s.kind = ShapeKind::Circle;
-  s.radius = radius;
-  s.trigger = trigger;
-  s.user = user;
-  return s;
-}
-
-ShapeDef box(float halfWidth, float halfHeight, bool trigger, std::uint64_t user) {
-  ShapeDef s;
-  s.kind = ShapeKind::Box;
-  s.halfWidth = halfWidth;
-  s.halfHeight = halfHeight;
-  s.trigger = trigger;
-  s.user = user;
-  return s;
-}
-
-BodyId body(World& w, BodyType type, float x, float y = 0) {
-  BodyDef d;
-  d.type = type;
-  d.x = x;
-  d.y = y;
-  return w.createBody(d);
-}
-
-TriggerEvent enter(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Enter, a, b}; }
-TriggerEvent stay(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Stay, a, b}; }
-TriggerEvent leave(std::uint64_t a, std::uint64_t b) { return {TriggerPhase::Leave, a, b}; }
-using Events = std::vector<TriggerEvent>;
 
 template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 

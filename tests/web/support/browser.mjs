@@ -34,8 +34,10 @@ export function launch(profileDir, extraArgs = []) {
 }
 
 /// Opens the game's page; resolves once its ready line is logged, with the page and its log.
-export async function openGame(browser, url, { timeout = 30_000 } = {}) {
+/// `prepare(page)` runs before the page loads (to add scripts of the test's own).
+export async function openGame(browser, url, { timeout = 30_000, prepare } = {}) {
   const page = await browser.newPage();
+  if (prepare) await prepare(page);
   const log = [];
   page.on('console', (m) => log.push(m.text()));
   page.on('pageerror', (e) => log.push('page error: ' + e.message));
