@@ -7,6 +7,7 @@
 #include "enemies/bullet_enemy.h"
 #include "enemies/enemy_field.h"
 #include "hero/role.h"
+#include "shots/bullet.h"
 
 namespace wl::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(EnemyShots, EachBossFiresItsOwnShotWhenItsAttackCompletesAndOnlyTheShooti
 }
 
 TEST_F(EnemyShots, AShotIsGoneOnTheStepItsTimeReachesItsLifetime) {
-  shooter().addBulletEnemy(100);
+  shooter().addBulletEnemy(Enemy::kFirstShot);
   SceneObject& shot = onlyShot();
   shot.need<BulletEnemy>().delay_bullet = 0.04f;  // two steps, exactly
   run.steps(1);
@@ -118,13 +119,14 @@ TEST_F(EnemyShots, AShotStopsOnlyAtTheHerosHitAreaAndCostsAHeartUnlessTheHeroIsI
     bool stops;
     int hearts_lost;
   };
-  const Case cases[] = {{"sp_layer/role", 100, false, false, 0}, {"sp_layer/role/hit", 100, false, true, 1},
-                        {"sp_layer/role/hit", 100, true, true, 0}, {"sp_layer/role/hit", 0, false, false, 0}};
+  constexpr int kHurtsHero = BulletEnemy::kFromEnemy;
+  const Case cases[] = {{"sp_layer/role", kHurtsHero, false, false, 0}, {"sp_layer/role/hit", kHurtsHero, false, true, 1},
+                        {"sp_layer/role/hit", kHurtsHero, true, true, 0}, {"sp_layer/role/hit", Bullet::kArrow, false, false, 0}};
   Enemy& boss = shooter();
   for (const Case& c : cases) {
     Main::role_hp = 9;
     game().role_wudi_state = c.invulnerable;
-    boss.addBulletEnemy(101);
+    boss.addBulletEnemy(Enemy::kFirstShot + 1);
     SceneObject& shot = onlyShot();
     shot.need<BulletEnemy>().bullet_index = c.bullet_index;
     shot.need<BulletEnemy>().onTriggerEnter(run.object(c.touched));
@@ -141,7 +143,7 @@ TEST_F(EnemyShots, AShotFlyingIntoTheHeroEndsThereEvenWhenItCannotHurt) {
     Main::role_hp = 9;
     game().role_wudi_state = invulnerable;
     Enemy& boss = still(spawnBoss(3, {kHero.x, kHero.y - 2.5f, kHero.z - 2.5f}));
-    boss.addBulletEnemy(102);
+    boss.addBulletEnemy(Enemy::kFirstShot + 2);
     run.run("seconds 1");
     EXPECT_TRUE(shots().empty()) << "stopped well before its lifetime";
     EXPECT_EQ(Main::role_hp, invulnerable ? 9 : 8);
