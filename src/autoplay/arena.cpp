@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/json.h"
 #include "platform/physics.h"
 
 namespace wl {
@@ -14,9 +15,9 @@ Arena readArena(const SceneReader& scene, const std::vector<SceneObject*>& objec
   for (SceneObject* o : objects) {
     const auto* body = o->get<RigidBody2D>();
     const auto* box = o->get<BoxCollider2D>();
-    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, "RigidBody2D", "body_type") != "static")
+    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, className<RigidBody2D>, "body_type") != "static")
       continue;
-    const Vec3 p = o->position();
+    const Vec3 p = positionOf(*o);
     const Vec2 scale = o->worldScale();
     const float cx = p.x + box->offset.x * scale.x, cy = p.y + box->offset.y * scale.y;
     const float hw = box->size.x * std::abs(scale.x) / 2, hh = box->size.y * std::abs(scale.y) / 2;

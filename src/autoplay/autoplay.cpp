@@ -5,13 +5,23 @@
 #include <sstream>
 #include <vector>
 
+#include "autoplay/game_names.h"
 #include "engine/game_input.h"
+#include "engine/json.h"
 #include "platform/joystick.h"
 #include "platform/saturating.h"
 
 namespace wl {
 
 namespace {
+
+using namespace game_names;
+
+/// A static field of the hub's controller, keyed as the dump keys it.
+std::string hubGlobal(const char* field) {
+  std::string key = kHub;
+  return key.append(".").append(field);
+}
 
 constexpr int kReadFrames = 20;      // frames a screen is looked at before it is answered
 constexpr double kStuckSeconds = 180;  // game time without a kill or a hit before giving up on a battle
@@ -39,35 +49,35 @@ void Autoplay::setEnabled(bool on) {
 }
 
 SceneObject* Autoplay::battle() const {
-  return engine_.sceneName() == "Game" ? scene_.withComponent("Game") : nullptr;
+  return engine_.sceneName() == kBattleScene ? scene_.withComponent(kBattle) : nullptr;
 }
 
 bool Autoplay::endPanelShown() const {
   SceneObject* game = battle();
-  SceneObject* panel = game ? scene_.referenced(*game, "Game", "ui_end") : nullptr;
+  SceneObject* panel = game ? scene_.referenced(*game, kBattle, "ui_end") : nullptr;
   return panel && panel->activeSelf();
 }
 
 std::string Autoplay::battleOutcome() const {
   SceneObject* game = battle();
   if (!game || !endPanelShown()) return "";
-  SceneObject* panel = scene_.referenced(*game, "Game", "ui_end");
-  const bool won = scene_.field(*game, "Game", "is_win") == true;
+  SceneObject* panel = scene_.referenced(*game, kBattle, "ui_end");
+  const bool won = scene_.field(*game, kBattle, "is_win") == true;
   return std::string(won ? "won" : "lost") + ", " + scene_.text(panel->findChild("txt_end"));
 }
 
 bool Autoplay::finished() const {
   return !stuck_.empty() ||
-         (battlesPlayed_ >= battlesWanted_ && engine_.sceneName() == "Main" && !engine_.sceneSwitchPending());
+         (battlesPlayed_ >= battlesWanted_ && engine_.sceneName() == kHubScene && !engine_.sceneSwitchPending());
 }
 
 std::string Autoplay::standing() const {
-  const Json unlock = scene_.global("Main.role_skill_unlock");
+  const Json unlock = scene_.global(hubGlobal("role_skill_unlock"));
   int open = 0;
   for (int i = 0; i < 8; ++i) open += element(unlock, i) != 0;
   std::ostringstream out;
-  out << "next level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << ", "
-      << intOf(scene_.global("Main.total_gold")) << " 修为, " << intOf(scene_.global("Main.role_max_hp"))
+  out << "next level " << addSat(intOf(scene_.global(hubGlobal("game_gk_index"))), 1) << ", "
+      << intOf(scene_.global(hubGlobal("total_gold"))) << " 修为, " << intOf(scene_.global(hubGlobal("role_max_hp")))
       << " heart(s), " << open << " of 8 skills open";
   return out.str();
 }
@@ -96,52 +106,52 @@ bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.setting
 bool Autoplay::beforeFrame() {
   if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return true;
   const std::string& scene = engine_.sceneName();
-  if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
-  if (scene != "Game") {
+  if (scene != kHubScene) askedHpVideo_ = askedPointsVideo_ = false;
+  if (scene != kBattleScene) {
     askedBonusVideo_ = false;
     lastKills_ = lastHp_ = -1;
   }
   if (SceneObject* game = battle()) playBattle(*game);
-  else if (scene == "Main") playHub();
+  else if (scene == kHubScene) playHub();
   else if (scene == engine_.project().start_scene) playTitle();
   return true;
 }
 
 void Autoplay::playTitle() {
-  SceneObject* logo = scene_.withComponent("Logo");
+  SceneObject* logo = scene_.withComponent(kTitle);
   if (!logo) return;
-  SceneObject* story = scene_.referenced(*logo, "Logo", "ui_cg");
-  pressSoon(visible(story) ? story : scene_.referenced(*logo, "Logo", "btn_menu"));
+  SceneObject* story = scene_.referenced(*logo, kTitle, "ui_cg");
+  pressSoon(visible(story) ? story : scene_.referenced(*logo, kTitle, "btn_menu"));
 }
 
 void Autoplay::playHub() {
-  SceneObject* hub = scene_.withComponent("Main");
+  SceneObject* hub = scene_.withComponent(kHub);
   if (!hub) return;
   // Read and close whatever notice is on top first.
-  if (SceneObject* layer = scene_.referenced(*hub, "Main", "other_layer")) {
+  if (SceneObject* layer = scene_.referenced(*hub, kHub, "other_layer")) {
     const auto notices = scene_.children(*layer);
     if (!notices.empty()) {
       pressSoon(notices.back()->findChild("btn_close"));
       return;
     }
   }
-  if (SceneObject* notice = scene_.referenced(*hub, "Main", "ui_ts"); notice && notice->activeSelf()) {
+  if (SceneObject* notice = scene_.referenced(*hub, kHub, "ui_ts"); notice && notice->activeSelf()) {
     pressSoon(notice->findChild("btn_close"));
     return;
   }
-  const Json unlock = scene_.global("Main.role_skill_unlock"), level = scene_.global("Main.role_skill_lv");
-  const Json maxLevel = scene_.global("Main.SKILL_MAX_LV"), skillButtons = scene_.field(*hub, "Main", "btnSkill");
-  const int gold = intOf(scene_.global("Main.total_gold"));
+  const Json unlock = scene_.global(hubGlobal("role_skill_unlock")), level = scene_.global(hubGlobal("role_skill_lv"));
+  const Json maxLevel = scene_.global(hubGlobal("SKILL_MAX_LV")), skillButtons = scene_.field(*hub, kHub, "btnSkill");
+  const int gold = intOf(scene_.global(hubGlobal("total_gold")));
   for (const Purchase& p : kShoppingList) {
     const bool opened = element(unlock, p.skill) != 0;
     if (p.open == opened) continue;
     if (!p.open && element(level, p.skill) >= element(maxLevel, p.skill)) continue;
-    if (intOf(scene_.field(*hub, "Main", "select_skill_index")) != p.skill) {
+    if (intOf(scene_.field(*hub, kHub, "select_skill_index")) != p.skill) {
       if (skillButtons.is_array()) pressSoon(scene_.at(skillButtons[p.skill].get<std::string>()));
       return;
     }
     // The selected skill's offer shows its price on the purchase control.
-    SceneObject* buy = scene_.referenced(*hub, "Main", "btn_open");
+    SceneObject* buy = scene_.referenced(*hub, kHub, "btn_open");
     if (!visible(buy)) continue;
     const std::string price = scene_.text(buy->findChild("txt"));
     if (price.empty() || gold < std::stoi(price)) break;  // save up for it rather than buying out of order
@@ -149,7 +159,7 @@ void Autoplay::playHub() {
     return;
   }
   if (videosOffered()) {
-    SceneObject* hearts = scene_.referenced(*hub, "Main", "hp_layer");
+    SceneObject* hearts = scene_.referenced(*hub, kHub, "hp_layer");
     SceneObject* addHeart = hearts ? hearts->findChild("btn_add") : nullptr;
     if (!askedHpVideo_ && visible(addHeart)) {
       askedHpVideo_ = pressSoon(addHeart);
@@ -165,8 +175,8 @@ void Autoplay::playHub() {
 }
 
 void Autoplay::watchProgress(SceneObject& game) {
-  const long kills = intOf(scene_.field(game, "Game", "game_kill_num"));
-  const long hp = intOf(scene_.global("Main.role_hp"));
+  const long kills = intOf(scene_.field(game, kBattle, "game_kill_num"));
+  const long hp = intOf(scene_.global(hubGlobal("role_hp")));
   if (kills != lastKills_ || hp != lastHp_) {
     lastKills_ = kills;
     lastHp_ = hp;
@@ -176,16 +186,16 @@ void Autoplay::watchProgress(SceneObject& game) {
   sinceProgress_ += engine_.deltaTime();
   if (sinceProgress_ < kStuckSeconds) return;
   std::ostringstream why;
-  why << "the battle of level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << " made no progress for "
+  why << "the battle of level " << addSat(intOf(scene_.global(hubGlobal("game_gk_index"))), 1) << " made no progress for "
       << kStuckSeconds << " s of game time (" << kills << " kills); enemies at";
-  if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))
+  if (SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites))
-      if (child->tag() == "enemy") {
-        const Vec3 p = child->position();
+      if (child->tag() == kEnemyTag) {
+        const Vec3 p = positionOf(*child);
         why << " (" << p.x << ", " << p.y << ")";
       }
-  if (SceneObject* hero = scene_.referenced(game, "Game", "sp_role")) {
-    const Vec3 p = hero->position();
+  if (SceneObject* hero = scene_.referenced(game, kBattle, "sp_role")) {
+    const Vec3 p = positionOf(*hero);
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
@@ -193,7 +203,7 @@ void Autoplay::watchProgress(SceneObject& game) {
 }
 
 void Autoplay::playBattle(SceneObject& game) {
-  SceneObject* panel = scene_.referenced(game, "Game", "ui_end");
+  SceneObject* panel = scene_.referenced(game, kBattle, "ui_end");
   if (panel && panel->activeSelf()) {
     // Taking the points and going on belongs to the whole-game play; a single battle stops here.
     if (battlesPlayed_ < battlesWanted_) {
@@ -210,13 +220,13 @@ void Autoplay::playBattle(SceneObject& game) {
     return;
   }
   for (const char* dialog : {"ui_teach", "ui_talk"})
-    if (SceneObject* d = scene_.referenced(game, "Game", dialog); d && d->activeSelf()) {
+    if (SceneObject* d = scene_.referenced(game, kBattle, dialog); d && d->activeSelf()) {
       pressSoon(d->findChild("btn_close"));
       return;
     }
   watchProgress(game);
   Joystick* stick = engine_.joystick();
-  SceneObject* hero = scene_.referenced(game, "Game", "sp_role");
+  SceneObject* hero = scene_.referenced(game, kBattle, "sp_role");
   if (!stick || !hero || !stuck_.empty()) return;
   if (plannedFor_ != &game) {
     plannedFor_ = &game;

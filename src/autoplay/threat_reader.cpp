@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autoplay/game_names.h"
 #include "autoplay/judgement.h"
 #include "autoplay/plane.h"
+#include "engine/json.h"
+#include "platform/physics.h"
 
 namespace wl {
 
 using judgement::kStunned;
+using namespace game_names;
 
 namespace {
 
@@ -23,18 +27,18 @@ Vec2 pair(const Json& j) {
 
 float ThreatReader::circleRadius(const SceneObject& o) const {
   const Vec2 scale = o.worldScale();
-  return number(scene_.field(o, "CircleCollider2D", "radius")) * std::max(std::abs(scale.x), std::abs(scale.y));
+  return number(scene_.field(o, className<CircleCollider2D>, "radius")) * std::max(std::abs(scale.x), std::abs(scale.y));
 }
 
 Vec2 ThreatReader::circleOffset(const SceneObject& o) const {
-  const Vec2 scale = o.worldScale(), offset = pair(scene_.field(o, "CircleCollider2D", "offset"));
+  const Vec2 scale = o.worldScale(), offset = pair(scene_.field(o, className<CircleCollider2D>, "offset"));
   return {offset.x * scale.x, offset.y * scale.y};
 }
 
 float ThreatReader::foeReach(const SceneObject& foe) const {
   // The area that starts its attack when the hero's body enters it.
   for (SceneObject* part : scene_.children(foe))
-    if (scene_.has(*part, "EnemyAtkWide")) return circleRadius(*part);
+    if (scene_.has(*part, kEnemyAttackArea)) return circleRadius(*part);
   return 0;
 }
 
@@ -59,8 +63,8 @@ BattleView ThreatReader::read(SceneObject& game) {
   const double now = static_cast<double>(engine_.fixedSteps()) * engine_.project().fixed_step;
   BattleView v;
   v.arena = arena_;
-  if (SceneObject* hero = scene_.referenced(game, "Game", "sp_role")) {
-    v.hero = flat(hero->position());
+  if (SceneObject* hero = scene_.referenced(game, kBattle, "sp_role")) {
+    v.hero = flat(positionOf(*hero));
     v.body = circleOffset(*hero);
     v.bodyRadius = circleRadius(*hero);
     for (SceneObject* part : scene_.children(*hero))
@@ -68,24 +72,24 @@ BattleView ThreatReader::read(SceneObject& game) {
   }
   v.shotRange = number(scene_.global("Game.level_shoot_dis"), 5);
   v.volleyIn = std::max(0.f, number(scene_.global("Game.level_shoot_speed"), 0.5f) -
-                                 number(scene_.field(game, "Game", "counter_shoot")));
-  v.arrows = static_cast<int>(number(scene_.field(game, "Game", "role_shoot_num"), 1));
-  v.untouchable = scene_.field(game, "Game", "role_wudi_state") == true;
+                                 number(scene_.field(game, kBattle, "counter_shoot")));
+  v.arrows = static_cast<int>(number(scene_.field(game, kBattle, "role_shoot_num"), 1));
+  v.untouchable = scene_.field(game, kBattle, "role_wudi_state") == true;
   const float heroHitRadius = [&] {
-    if (SceneObject* hero = scene_.referenced(game, "Game", "sp_role"))
+    if (SceneObject* hero = scene_.referenced(game, kBattle, "sp_role"))
       for (SceneObject* part : scene_.children(*hero))
         if (part->tag() == "role_hit") return circleRadius(*part);
     return 0.f;
   }();
   std::map<int, Track> seen;  // what is gone is forgotten
-  if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))
+  if (SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites)) {
-      const Vec2 at = flat(child->position());
-      if (child->tag() == "enemy") {
+      const Vec2 at = flat(positionOf(*child));
+      if (child->tag() == kEnemyTag) {
         const bool dying =
-            number(scene_.field(*child, "Enemy", "enemy_hp")) <= 0 || scene_.field(*child, "Enemy", "in_dead") == true;
-        const float stunnedFor = scene_.field(*child, "Enemy", "be_hiting") == true
-                                     ? std::max(0.f, kStunned - number(scene_.field(*child, "Enemy", "hiting_time")))
+            number(scene_.field(*child, kEnemy, "enemy_hp")) <= 0 || scene_.field(*child, kEnemy, "in_dead") == true;
+        const float stunnedFor = scene_.field(*child, kEnemy, "be_hiting") == true
+                                     ? std::max(0.f, kStunned - number(scene_.field(*child, kEnemy, "hiting_time")))
                                      : 0;
         if (!v.aim.any && shotDistance(v.hero, at) < v.shotRange)
           v.aim = {true, dying, stunnedFor, length(at - v.hero)};
@@ -94,17 +98,17 @@ BattleView ThreatReader::read(SceneObject& game) {
         f.at = at;
         f.velocity = velocityOf(*child, at, now, seen);
         f.reach = foeReach(*child) + v.bodyRadius;
-        f.readyIn = std::max(0.f, number(scene_.field(*child, "Enemy", "atk_delay")));
-        f.striking = scene_.field(*child, "Enemy", "atk_ing") == true;
+        f.readyIn = std::max(0.f, number(scene_.field(*child, kEnemy, "atk_delay")));
+        f.striking = scene_.field(*child, kEnemy, "atk_ing") == true;
         f.stunnedFor = stunnedFor;
         v.foes.push_back(f);
-      } else if (scene_.has(*child, "BulletEnemy")) {
+      } else if (scene_.has(*child, kEnemyShot)) {
         v.shots.push_back({at, velocityOf(*child, at, now, seen), circleRadius(*child) + heroHitRadius});
       }
     }
-  if (SceneObject* map = scene_.referenced(game, "Game", "map_layer"))
+  if (SceneObject* map = scene_.referenced(game, kBattle, "map_layer"))
     for (SceneObject* child : scene_.children(*map))
-      if (scene_.has(*child, "Item")) v.pickups.push_back(flat(child->position()));
+      if (scene_.has(*child, kPickup)) v.pickups.push_back(flat(positionOf(*child)));
   tracks_ = std::move(seen);
   return v;
 }
