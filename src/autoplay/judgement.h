@@ -31,6 +31,7 @@ inline constexpr float kRetreatCost = 1.f;    // worth lost per unit short of th
 // Walking.
 inline constexpr float kCell = 0.25f;        // spacing of the ground's grid that routes are searched on
 inline constexpr float kHorizon = 2.5f;      // seconds of walking looked ahead
+inline constexpr float kNextHorizon = 1.f;   // ...and for the move after, which only needs a way out
 inline constexpr float kPathMargin = 0.15f;  // a route keeps at least this gap to every enemy's reach...
 inline constexpr float kReadySpare = 0.15f;  // ...or passes through it this much sooner than the enemy could strike
 inline constexpr float kTravelCost = 0.5f;   // worth lost per second of walking (not shooting)

@@ -70,7 +70,7 @@ BattleView after(const BattleView& v, Vec2 at, float t) {
 float nextMove(const BattleView& v, Vec2 at, float t) {
   const BattleView later = after(v, at, t);
   const DangerMap map(later, kNextAfter);
-  const Choice c = pick(map, RouteSearch(map));
+  const Choice c = pick(map, RouteSearch(map, kNextHorizon));
   return c.good ? c.score : kDeadEnd + c.score;
 }
 
@@ -105,7 +105,7 @@ bool volleyWasted(const BattleView& v) {
 
 Vec2 KitingPlanner::steer(const BattleView& v) {
   const DangerMap map(v);
-  const RouteSearch routes(map);
+  const RouteSearch routes(map, kHorizon);
   // The spots most worth walking to on arrival, weighed again by the move they leave.
   std::vector<Choice> spots;
   for (int i = 0; i < static_cast<int>(routes.reached().size()); ++i)

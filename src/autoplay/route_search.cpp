@@ -18,10 +18,10 @@ constexpr float kEdge = 0.05f;  // grid points keep this much room to the walls
 
 }  // namespace
 
-RouteSearch::RouteSearch(const DangerMap& map) : map_(map) {
+RouteSearch::RouteSearch(const DangerMap& map, float horizon) : map_(map) {
   const BattleView& v = map.view();
   // The grid covers the ground within a walk of the horizon.
-  const float reach = kHeroSpeed * kHorizon;
+  const float reach = kHeroSpeed * horizon;
   x0_ = std::ceil(std::max(v.arena.minX, v.hero.x - reach) / kCell) * kCell;
   y0_ = std::ceil(std::max(v.arena.minY, v.hero.y - reach) / kCell) * kCell;
   nx_ = std::max(0, static_cast<int>((std::min(v.arena.maxX, v.hero.x + reach) - x0_) / kCell) + 1);
@@ -39,7 +39,7 @@ RouteSearch::RouteSearch(const DangerMap& map) : map_(map) {
   std::vector<int> parent(nodeOfCell_.size(), -1);
   const auto at = [&](int cell) { return Vec2{x0_ + kCell * (cell % nx_), y0_ + kCell * (cell / nx_)}; };
   const auto offer = [&](int cell, float t, int from) {
-    if (t >= best[cell] || t > kHorizon || !passable(at(cell), t)) return;
+    if (t >= best[cell] || t > horizon || !passable(at(cell), t)) return;
     best[cell] = t;
     parent[cell] = from;
     open.push({t, cell});

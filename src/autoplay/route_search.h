@@ -16,8 +16,8 @@ public:
     int from = -1;   ///< the node before it on the route; -1 next to the hero
   };
 
-  /// Searches from the hero's position in `map`'s view.
-  explicit RouteSearch(const DangerMap& map);
+  /// Searches from the hero's position in `map`'s view, as far as `horizon` seconds of walking.
+  explicit RouteSearch(const DangerMap& map, float horizon);
   /// Every point reached, in the order the search reached them (the nearest in time first).
   const std::vector<Node>& reached() const { return reached_; }
   /// The reached node at the grid point nearest `p`, or -1.
