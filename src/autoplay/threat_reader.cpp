@@ -74,7 +74,6 @@ BattleView ThreatReader::read(SceneObject& game) {
   v.volleyIn = std::max(0.f, number(scene_.global("Game.level_shoot_speed"), 0.5f) -
                                  number(scene_.field(game, kBattle, "counter_shoot")));
   v.arrows = static_cast<int>(number(scene_.field(game, kBattle, "role_shoot_num"), 1));
-  v.untouchable = scene_.field(game, kBattle, "role_wudi_state") == true;
   const float heroHitRadius = [&] {
     if (SceneObject* hero = scene_.referenced(game, kBattle, "sp_role"))
       for (SceneObject* part : scene_.children(*hero))
@@ -96,7 +95,6 @@ BattleView ThreatReader::read(SceneObject& game) {
         if (dying) continue;
         Foe f;
         f.at = at;
-        f.velocity = velocityOf(*child, at, now, seen);
         f.reach = foeReach(*child) + v.bodyRadius;
         f.readyIn = std::max(0.f, number(scene_.field(*child, kEnemy, "atk_delay")));
         f.striking = scene_.field(*child, kEnemy, "atk_ing") == true;

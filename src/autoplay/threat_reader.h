@@ -1,7 +1,7 @@
 #pragma once
 // What the player sees of a running battle in one frame: the hero, the enemies and how near
 // they must come to strike, enemy shots in flight, pickups and the ground, all read from the
-// scene as the dump shows it. Speeds are worked out from where things stood a moment ago, as
+// scene as the dump shows it. A shot's speed is worked out from where it stood a moment ago, as
 // an eye would.
 #include <map>
 #include <vector>
@@ -14,7 +14,6 @@ namespace wl {
 /// An enemy as a player sees it.
 struct Foe {
   Vec2 at;                ///< its root's world position
-  Vec2 velocity;          ///< units a second, measured over the last tenth of a second or so
   float reach = 0;        ///< it starts an attack once the hero's body centre is this close to `at`
   float readyIn = 0;      ///< seconds of the hero within reach before it may strike (0: at once)
   float stunnedFor = 0;   ///< seconds it still stands reeling from a hit, neither walking nor striking
@@ -43,7 +42,6 @@ struct BattleView {
     float stunnedFor = 0;    ///< it ignores hits this much longer
     float distance = 0;
   } aim;
-  bool untouchable = false;  ///< a power keeps every hit off the hero
   std::vector<Foe> foes;   ///< in the sprite layer's order: the hero shoots the first one in range
   std::vector<EnemyShot> shots;
   std::vector<Vec2> pickups;
