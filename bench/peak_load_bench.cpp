@@ -7,6 +7,7 @@
 #include "backends/offline_ads/offline_ads.h"
 #include "battle/game.h"
 #include "peak_load.h"
+#include "shots/bullet.h"
 #include "step_timer.h"
 #include "engine/engine.h"
 #include "engine/memory_preference_store.h"
@@ -52,7 +53,7 @@ public:
     game.game_enemy_max_num = 0;
     game.game_need_kill = 1 << 30;
     for (int i = game.game_enemy_num; i < load_.enemies; ++i) game.gameAddEnemy();
-    if (load_.ringAt(steps_++)) game.addBullet_item(10, game.sp_role->localPosition());
+    if (load_.ringAt(steps_++)) game.addBullet_item(Bullet::kRing, game.sp_role->localPosition());
     engine_.runFrame(engine_.project().fixed_step);
   }
 

@@ -62,7 +62,7 @@ endfunction()
 #           layer         folders of src/                                    may include
 wulin_layer(platform      FOLDERS platform)
 wulin_layer(box2d         FOLDERS engine/box2d                               OWNS box2d/)
-wulin_layer(engine        FOLDERS engine              USES platform box2d)
+wulin_layer(engine        FOLDERS engine              USES platform box2d    OWNS nlohmann/)
 wulin_layer(sqlite        FOLDERS backends/sqlite     USES platform engine   OWNS sqlite3.h)
 wulin_layer(offline_ads   FOLDERS backends/offline_ads USES platform engine)
 wulin_layer(headless      FOLDERS backends/headless   USES platform engine)

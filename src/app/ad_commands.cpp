@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/input_words.h"
+#include "engine/text_values.h"
 
 namespace wl::ads {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/json.h"
+
 namespace wl::ads {
 
 namespace {

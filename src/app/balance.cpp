@@ -17,6 +17,7 @@
 #include "autoplay/autoplay.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "engine/frame_pipeline.h"
+#include "engine/json.h"
 #include "engine/memory_preference_store.h"
 #include "engine/regular_file.h"
 #include "game/game_classes.h"

@@ -1,6 +1,7 @@
 #include "app/recorder.h"
 
 #include "app/recording.h"
+#include "engine/json.h"
 #include "engine/regular_file.h"
 #include "engine/state_digest.h"
 

@@ -5,14 +5,13 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/json.h"
 #include "engine/regular_file.h"
-#include "platform/registry.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
 namespace {
-
-using Json = nlohmann::json;
 
 std::uint64_t fold(std::uint64_t v) { return (v ^ (v >> 32)) & 0xffffffffu; }
 

@@ -19,12 +19,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/json_fwd.h"
 #include "engine/state_digest.h"
 
 namespace wl {

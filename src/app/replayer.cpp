@@ -4,6 +4,7 @@
 #include "engine/game_input.h"
 #include "engine/input_words.h"
 #include "engine/memory_preference_store.h"
+#include "engine/text_values.h"
 #include "platform/joystick.h"
 
 namespace wl {

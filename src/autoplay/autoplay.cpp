@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_input.h"
+#include "engine/json.h"
 #include "platform/joystick.h"
 #include "platform/physics.h"
 #include "platform/saturating.h"
@@ -13,6 +14,23 @@
 namespace wl {
 
 namespace {
+
+// What the player reads, by the names the dump gives it: the scenes, the classes of their
+// controllers and of the enemies, and the enemies' tag.
+constexpr const char* kBattleScene = "Game";
+constexpr const char* kHubScene = "Main";
+constexpr const char* kBattle = "Game";
+constexpr const char* kHub = "Main";
+constexpr const char* kTitle = "Logo";
+constexpr const char* kEnemy = "Enemy";
+constexpr const char* kEnemyShot = "BulletEnemy";
+constexpr const char* kEnemyTag = "enemy";
+
+/// A static field of the hub's controller, keyed as the dump keys it.
+std::string hubGlobal(const char* field) {
+  std::string key = kHub;
+  return key.append(".").append(field);
+}
 
 // The player's tuning, all in one place.
 constexpr float kDanger = 1.4f;      // closer than this, step away
@@ -43,9 +61,9 @@ Arena arenaOf(const SceneReader& scene, const std::vector<SceneObject*>& objects
   for (SceneObject* o : objects) {
     const auto* body = o->get<RigidBody2D>();
     const auto* box = o->get<BoxCollider2D>();
-    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, "RigidBody2D", "body_type") != "static")
+    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, className<RigidBody2D>, "body_type") != "static")
       continue;
-    const Vec3 p = o->position();
+    const Vec3 p = positionOf(*o);
     const Vec2 scale = o->worldScale();
     const float cx = p.x + box->offset.x * scale.x, cy = p.y + box->offset.y * scale.y;
     const float hw = box->size.x * std::abs(scale.x) / 2, hh = box->size.y * std::abs(scale.y) / 2;
@@ -66,35 +84,35 @@ void Autoplay::setEnabled(bool on) {
 }
 
 SceneObject* Autoplay::battle() const {
-  return engine_.sceneName() == "Game" ? scene_.withComponent("Game") : nullptr;
+  return engine_.sceneName() == kBattleScene ? scene_.withComponent(kBattle) : nullptr;
 }
 
 bool Autoplay::endPanelShown() const {
   SceneObject* game = battle();
-  SceneObject* panel = game ? scene_.referenced(*game, "Game", "ui_end") : nullptr;
+  SceneObject* panel = game ? scene_.referenced(*game, kBattle, "ui_end") : nullptr;
   return panel && panel->activeSelf();
 }
 
 std::string Autoplay::battleOutcome() const {
   SceneObject* game = battle();
   if (!game || !endPanelShown()) return "";
-  SceneObject* panel = scene_.referenced(*game, "Game", "ui_end");
-  const bool won = scene_.field(*game, "Game", "is_win") == true;
+  SceneObject* panel = scene_.referenced(*game, kBattle, "ui_end");
+  const bool won = scene_.field(*game, kBattle, "is_win") == true;
   return std::string(won ? "won" : "lost") + ", " + scene_.text(panel->findChild("txt_end"));
 }
 
 bool Autoplay::finished() const {
   return !stuck_.empty() ||
-         (battlesPlayed_ >= battlesWanted_ && engine_.sceneName() == "Main" && !engine_.sceneSwitchPending());
+         (battlesPlayed_ >= battlesWanted_ && engine_.sceneName() == kHubScene && !engine_.sceneSwitchPending());
 }
 
 std::string Autoplay::standing() const {
-  const Json unlock = scene_.global("Main.role_skill_unlock");
+  const Json unlock = scene_.global(hubGlobal("role_skill_unlock"));
   int open = 0;
   for (int i = 0; i < 8; ++i) open += element(unlock, i) != 0;
   std::ostringstream out;
-  out << "next level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << ", "
-      << intOf(scene_.global("Main.total_gold")) << " 修为, " << intOf(scene_.global("Main.role_max_hp"))
+  out << "next level " << addSat(intOf(scene_.global(hubGlobal("game_gk_index"))), 1) << ", "
+      << intOf(scene_.global(hubGlobal("total_gold"))) << " 修为, " << intOf(scene_.global(hubGlobal("role_max_hp")))
       << " heart(s), " << open << " of 8 skills open";
   return out.str();
 }
@@ -113,13 +131,13 @@ Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
   // The hero shoots by a distance that counts height twice over (depth follows height).
   float nearestShot = 1e9f;
   Vec2 towardShot{};
-  SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer");
+  SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer");
   const std::vector<SceneObject*> field = sprites ? scene_.children(*sprites) : std::vector<SceneObject*>{};
   for (SceneObject* child : field) {
-    const Vec3 p = child->position();
+    const Vec3 p = positionOf(*child);
     const Vec2 to{p.x - hero.x, p.y - hero.y};
-    if (child->tag() == "enemy") {
-      const Json hp = scene_.field(*child, "Enemy", "enemy_hp");
+    if (child->tag() == kEnemyTag) {
+      const Json hp = scene_.field(*child, kEnemy, "enemy_hp");
       if (!hp.is_number() || hp.get<float>() <= 0) continue;
       threats.push_back({p.x, p.y});
       nearest = std::min(nearest, length(to));
@@ -128,7 +146,7 @@ Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
         nearestShot = shot;
         towardShot = to;
       }
-    } else if (scene_.has(*child, "BulletEnemy") && length(to) < kShotDanger) {
+    } else if (scene_.has(*child, kEnemyShot) && length(to) < kShotDanger) {
       threats.push_back({p.x, p.y});
       nearest = std::min(nearest, kDanger * 0.9f);
     }
@@ -173,16 +191,16 @@ Vec2 Autoplay::steer(SceneObject& game, Vec3 hero) {
   // Safe: fetch a pickup only when no enemy is near enough to catch the hero on the way.
   SceneObject* pickup = nullptr;
   float pickupDistance = 1e9f;
-  if (SceneObject* map = scene_.referenced(game, "Game", "map_layer"))
+  if (SceneObject* map = scene_.referenced(game, kBattle, "map_layer"))
     for (SceneObject* child : scene_.children(*map)) {
-      const Vec3 p = child->position();
+      const Vec3 p = positionOf(*child);
       if (const float d = length({p.x - hero.x, p.y - hero.y}); d < pickupDistance) {
         pickupDistance = d;
         pickup = child;
       }
     }
   if (pickup && nearest > 2 * kSafe && pickupDistance > 0.1f) {
-    const Vec3 p = pickup->position();
+    const Vec3 p = positionOf(*pickup);
     return {p.x - hero.x, p.y - hero.y};
   }
   // Nothing in reach: close in until the nearest enemy is, since idle enemies wait unseen.
@@ -207,52 +225,52 @@ bool Autoplay::videosOffered() const { return battlesWanted_ > 0 && ads_.setting
 bool Autoplay::beforeFrame() {
   if (!enabled_ || !stuck_.empty() || engine_.sceneSwitchPending() || answerAd()) return true;
   const std::string& scene = engine_.sceneName();
-  if (scene != "Main") askedHpVideo_ = askedPointsVideo_ = false;
-  if (scene != "Game") {
+  if (scene != kHubScene) askedHpVideo_ = askedPointsVideo_ = false;
+  if (scene != kBattleScene) {
     askedBonusVideo_ = false;
     lastKills_ = lastHp_ = -1;
   }
   if (SceneObject* game = battle()) playBattle(*game);
-  else if (scene == "Main") playHub();
+  else if (scene == kHubScene) playHub();
   else if (scene == engine_.project().start_scene) playTitle();
   return true;
 }
 
 void Autoplay::playTitle() {
-  SceneObject* logo = scene_.withComponent("Logo");
+  SceneObject* logo = scene_.withComponent(kTitle);
   if (!logo) return;
-  SceneObject* story = scene_.referenced(*logo, "Logo", "ui_cg");
-  pressSoon(visible(story) ? story : scene_.referenced(*logo, "Logo", "btn_menu"));
+  SceneObject* story = scene_.referenced(*logo, kTitle, "ui_cg");
+  pressSoon(visible(story) ? story : scene_.referenced(*logo, kTitle, "btn_menu"));
 }
 
 void Autoplay::playHub() {
-  SceneObject* hub = scene_.withComponent("Main");
+  SceneObject* hub = scene_.withComponent(kHub);
   if (!hub) return;
   // Read and close whatever notice is on top first.
-  if (SceneObject* layer = scene_.referenced(*hub, "Main", "other_layer")) {
+  if (SceneObject* layer = scene_.referenced(*hub, kHub, "other_layer")) {
     const auto notices = scene_.children(*layer);
     if (!notices.empty()) {
       pressSoon(notices.back()->findChild("btn_close"));
       return;
     }
   }
-  if (SceneObject* notice = scene_.referenced(*hub, "Main", "ui_ts"); notice && notice->activeSelf()) {
+  if (SceneObject* notice = scene_.referenced(*hub, kHub, "ui_ts"); notice && notice->activeSelf()) {
     pressSoon(notice->findChild("btn_close"));
     return;
   }
-  const Json unlock = scene_.global("Main.role_skill_unlock"), level = scene_.global("Main.role_skill_lv");
-  const Json maxLevel = scene_.global("Main.SKILL_MAX_LV"), skillButtons = scene_.field(*hub, "Main", "btnSkill");
-  const int gold = intOf(scene_.global("Main.total_gold"));
+  const Json unlock = scene_.global(hubGlobal("role_skill_unlock")), level = scene_.global(hubGlobal("role_skill_lv"));
+  const Json maxLevel = scene_.global(hubGlobal("SKILL_MAX_LV")), skillButtons = scene_.field(*hub, kHub, "btnSkill");
+  const int gold = intOf(scene_.global(hubGlobal("total_gold")));
   for (const Purchase& p : kShoppingList) {
     const bool opened = element(unlock, p.skill) != 0;
     if (p.open == opened) continue;
     if (!p.open && element(level, p.skill) >= element(maxLevel, p.skill)) continue;
-    if (intOf(scene_.field(*hub, "Main", "select_skill_index")) != p.skill) {
+    if (intOf(scene_.field(*hub, kHub, "select_skill_index")) != p.skill) {
       if (skillButtons.is_array()) pressSoon(scene_.at(skillButtons[p.skill].get<std::string>()));
       return;
     }
     // The selected skill's offer shows its price on the purchase control.
-    SceneObject* buy = scene_.referenced(*hub, "Main", "btn_open");
+    SceneObject* buy = scene_.referenced(*hub, kHub, "btn_open");
     if (!visible(buy)) continue;
     const std::string price = scene_.text(buy->findChild("txt"));
     if (price.empty() || gold < std::stoi(price)) break;  // save up for it rather than buying out of order
@@ -260,7 +278,7 @@ void Autoplay::playHub() {
     return;
   }
   if (videosOffered()) {
-    SceneObject* hearts = scene_.referenced(*hub, "Main", "hp_layer");
+    SceneObject* hearts = scene_.referenced(*hub, kHub, "hp_layer");
     SceneObject* addHeart = hearts ? hearts->findChild("btn_add") : nullptr;
     if (!askedHpVideo_ && visible(addHeart)) {
       askedHpVideo_ = pressSoon(addHeart);
@@ -276,8 +294,8 @@ void Autoplay::playHub() {
 }
 
 void Autoplay::watchProgress(SceneObject& game) {
-  const long kills = intOf(scene_.field(game, "Game", "game_kill_num"));
-  const long hp = intOf(scene_.global("Main.role_hp"));
+  const long kills = intOf(scene_.field(game, kBattle, "game_kill_num"));
+  const long hp = intOf(scene_.global(hubGlobal("role_hp")));
   if (kills != lastKills_ || hp != lastHp_) {
     lastKills_ = kills;
     lastHp_ = hp;
@@ -287,16 +305,16 @@ void Autoplay::watchProgress(SceneObject& game) {
   sinceProgress_ += engine_.deltaTime();
   if (sinceProgress_ < kStuckSeconds) return;
   std::ostringstream why;
-  why << "the battle of level " << addSat(intOf(scene_.global("Main.game_gk_index")), 1) << " made no progress for "
+  why << "the battle of level " << addSat(intOf(scene_.global(hubGlobal("game_gk_index"))), 1) << " made no progress for "
       << kStuckSeconds << " s of game time (" << kills << " kills); enemies at";
-  if (SceneObject* sprites = scene_.referenced(game, "Game", "sp_layer"))
+  if (SceneObject* sprites = scene_.referenced(game, kBattle, "sp_layer"))
     for (SceneObject* child : scene_.children(*sprites))
-      if (child->tag() == "enemy") {
-        const Vec3 p = child->position();
+      if (child->tag() == kEnemyTag) {
+        const Vec3 p = positionOf(*child);
         why << " (" << p.x << ", " << p.y << ")";
       }
-  if (SceneObject* hero = scene_.referenced(game, "Game", "sp_role")) {
-    const Vec3 p = hero->position();
+  if (SceneObject* hero = scene_.referenced(game, kBattle, "sp_role")) {
+    const Vec3 p = positionOf(*hero);
     why << "; the hero at (" << p.x << ", " << p.y << ")";
   }
   stuck_ = why.str();
@@ -304,7 +322,7 @@ void Autoplay::watchProgress(SceneObject& game) {
 }
 
 void Autoplay::playBattle(SceneObject& game) {
-  SceneObject* panel = scene_.referenced(game, "Game", "ui_end");
+  SceneObject* panel = scene_.referenced(game, kBattle, "ui_end");
   if (panel && panel->activeSelf()) {
     // Taking the points and going on belongs to the whole-game play; a single battle stops here.
     if (battlesPlayed_ < battlesWanted_) {
@@ -321,15 +339,15 @@ void Autoplay::playBattle(SceneObject& game) {
     return;
   }
   for (const char* dialog : {"ui_teach", "ui_talk"})
-    if (SceneObject* d = scene_.referenced(game, "Game", dialog); d && d->activeSelf()) {
+    if (SceneObject* d = scene_.referenced(game, kBattle, dialog); d && d->activeSelf()) {
       pressSoon(d->findChild("btn_close"));
       return;
     }
   watchProgress(game);
   Joystick* stick = engine_.joystick();
-  SceneObject* hero = scene_.referenced(game, "Game", "sp_role");
+  SceneObject* hero = scene_.referenced(game, kBattle, "sp_role");
   if (!stick || !hero || !stuck_.empty()) return;
-  const Vec2 want = steer(game, hero->position());
+  const Vec2 want = steer(game, positionOf(*hero));
   const float size = length(want);
   if (size < 1e-3f) {
     if (stick->dragged()) engine_.input().release(*stick);

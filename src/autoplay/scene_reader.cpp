@@ -2,11 +2,16 @@
 
 #include <typeinfo>
 
+#include "engine/fields.h"
 #include "platform/ui.h"
 
 namespace wl {
 
-bool visible(const SceneObject* o) { return o && !o->destroyed() && o->activeInHierarchy(); }
+bool visible(const SceneObject* o) {
+  if (!o) return false;
+  const ObjectRecord& r = ObjectRecord::of(*o);
+  return !r.destroyed() && r.activeInHierarchy();
+}
 
 namespace {
 
@@ -68,7 +73,7 @@ Json SceneReader::field(const SceneObject& o, const std::string& className, cons
   const Component* c = component(o, className);
   if (!c) return nullptr;
   const FieldInfo* f = engine_.registry().classOf(*c)->field(name);
-  return f ? f->dump(c) : Json();
+  return f ? dumpField(*f, c) : Json();
 }
 
 SceneObject* SceneReader::referenced(const SceneObject& o, const std::string& className, const std::string& name) const {
@@ -81,7 +86,7 @@ Json SceneReader::global(const std::string& key) const {
   if (dot == std::string::npos) return nullptr;
   const ClassInfo* cls = engine_.registry().find(key.substr(0, dot));
   const FieldInfo* f = cls ? cls->staticField(key.substr(dot + 1)) : nullptr;
-  return f ? f->dump(nullptr) : Json();
+  return f ? dumpField(*f, nullptr) : Json();
 }
 
 SceneObject* SceneReader::at(const std::string& path) const {

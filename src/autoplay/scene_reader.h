@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/json_fwd.h"
+#include "engine/object_record.h"
 
 namespace wl {
 
@@ -46,5 +48,8 @@ private:
 
 /// Live and shown: what a player can see and touch.
 bool visible(const SceneObject* o);
+/// Where an object stands, as the dump shows it; read from the engine's record, as the player
+/// looks at many objects every frame.
+inline Vec3 positionOf(const SceneObject& o) { return ObjectRecord::of(o).position(); }
 
 }  // namespace wl

@@ -10,7 +10,6 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/joystick.h"
-#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -134,6 +133,8 @@ public:
   // Effects and floating numbers (src/shots/game_effects.cpp).
   void addEfx(const std::string& t_str, Vec3 pos, int index);
   void addEfx2(SceneObject& target, const std::string& t_str, Vec3 pos, int index);
+  /// Styles of floating number (`num_type`): a hit, a critical hit, the instant-kill label, a burn.
+  static constexpr int kHitNumber = 0, kCriticalNumber = 1, kInstantKillNumber = 2, kBurnNumber = 3;
   void addNum(int t_num, Vec3 pos, int num_type);
 
   // Pickups (src/shots/game_items.cpp).
@@ -159,5 +160,6 @@ public:
 private:
   void openTalk(bool closing, int index);
 };
+template <> inline constexpr const char* className<Game> = "Game";
 
 }  // namespace wl

@@ -14,7 +14,7 @@ namespace {
 // The level whose victory unlocks each pickup kind (levels 3, 6, ..., 21).
 constexpr std::array<int, 7> kItemUnlockLevel{3, 6, 9, 12, 15, 18, 21};
 
-Text& textOf(SceneObject& o) { return o.need<Text>("Text"); }
+Text& textOf(SceneObject& o) { return o.need<Text>(); }
 
 /// Whole seconds as minutes and seconds: "1:05".
 std::string minutesAndSeconds(float seconds) {
@@ -39,7 +39,7 @@ void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_it
   textOf(panel.child("img_gk1").child("txt")).text = std::to_string(addSat(g, 1));
   textOf(panel.child("img_gk2").child("txt")).text = std::to_string(addSat(g, 2));
   textOf(panel.child("txt_end")).text = "获得修为：" + std::to_string(points);
-  panel.child("img_end").need<Image>("Image").sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
+  panel.child("img_end").need<Image>().sprite = loadSprite(t_win ? "ui_end10" : "ui_end11");
   SceneObject& item = panel.child("img_item");
   item.setActive(false);
   if (next_item <= 6) {
@@ -47,7 +47,7 @@ void showEndPanel(SceneObject& panel, int g, bool t_win, int points, int next_it
     textOf(item.child("txt_name")).text = Game::ITEM_NAME[next_item];
     textOf(item.child("txt_info")).text = Game::ITEM_INFO[next_item];
     textOf(item.child("txt_ts")).text = "第" + std::to_string(kItemUnlockLevel[next_item]) + "关解锁";
-    item.child("img").need<Image>("Image").sprite = loadSprite("item" + std::to_string(next_item));
+    item.child("img").need<Image>().sprite = loadSprite("item" + std::to_string(next_item));
   }
   // A second life after a victory would pay the victory twice: offer it only after a defeat.
   panel.child("btn_relive").setActive(!t_win);

@@ -1,6 +1,8 @@
 // The battle controller's fields and operations, as scenes, the dump and scripts see them.
 #include "battle/game.h"
 
+#include "platform/registry.h"
+
 namespace wl {
 
 void Game::describe(ClassBinder<Game>& c) {

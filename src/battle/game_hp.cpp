@@ -19,9 +19,9 @@ void Game::refrushHp() {
   for (int i = 0; i < slots; ++i) {
     SceneObject& slot = hp_layer->child("img" + std::to_string(i));
     slot.setActive(true);
-    slot.need<Image>("Image").sprite = loadSprite("ui_hp2");
+    slot.need<Image>().sprite = loadSprite("ui_hp2");
   }
-  for (int i = 0; i < full; ++i) hp_layer->child("img" + std::to_string(i)).need<Image>("Image").sprite = loadSprite("ui_hp");
+  for (int i = 0; i < full; ++i) hp_layer->child("img" + std::to_string(i)).need<Image>().sprite = loadSprite("ui_hp");
 }
 
 void Game::roleBeHit(int atk_value) {

@@ -1,6 +1,4 @@
 // The battle's fixed-step loop and the enemy waves.
-#include <array>
-
 #include "battle/game.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
@@ -8,7 +6,6 @@
 namespace wl {
 
 namespace {
-constexpr std::array<int, 3> kWaveKinds{2, 10, 11};
 
 /// Runs one timed power: it ends once its time reaches five seconds.
 void advancePower(bool& state, float& time, float dt) {
@@ -65,7 +62,7 @@ void Game::fixedUpdate() {
 }
 
 void Game::gameAddEnemy() {
-  const int kind = kWaveKinds[randomRange(0, 3)];
+  const int kind = Enemy::kWaveKinds[randomRange(0, static_cast<int>(Enemy::kWaveKinds.size()))].kind;
   const float x = randomRange(0, 100) < 50 ? 3.8f : -3.8f;
   const float y = randomRange(-6.0f, 1.6f);
   addEnemy(kind, {x, y, -1});
@@ -75,7 +72,7 @@ void Game::addEnemy(int index, Vec3 pos) {
   Template t = loadTemplate("Pre/enemy" + std::to_string(index));
   SceneObject& e = instantiate(t, pos, 0);
   e.setParent(sp_layer.ptr(), false);
-  e.need<Enemy>("Enemy").initEnemy();
+  e.need<Enemy>().initEnemy();
 }
 
 void Game::addBoss() {
@@ -84,7 +81,7 @@ void Game::addBoss() {
   Template t = loadTemplate("Pre/boss" + std::to_string(boss_index));
   SceneObject& b = instantiate(t, {x, y, -1}, 0);
   b.setParent(sp_layer.ptr(), false);
-  Enemy& enemy = b.need<Enemy>("Enemy");
+  Enemy& enemy = b.need<Enemy>();
   enemy.initEnemy();
   enemy.is_boss = true;
 }

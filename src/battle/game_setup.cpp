@@ -116,7 +116,7 @@ void Game::initRole() {
   if (learned(4)) level_bomb = 1;
   if (learned(6)) level_shoot_speed = kVolleyGapLearned;
   sp_role->setPosition({0, -1.8f, -1});
-  Role& role = sp_role->need<Role>("Role");
+  Role& role = sp_role->need<Role>();
   role.initRole();
   role.turnLeft(true);
 }
@@ -140,12 +140,12 @@ void Game::initGameLevel() {
     boss_index = kBossByTalk[std::min(talk, 5)];
     addBoss();
     ui_boss_hp->setActive(true);
-    ui_boss_hp->child("img_boss_hp").need<Image>("Image").fill = 1;
+    ui_boss_hp->child("img_boss_hp").need<Image>().fill = 1;
     dealTalk_start(talk);
   }
   txt_alive->text = std::to_string(subSat(game_need_kill, game_kill_num)) + " / " + std::to_string(game_need_kill);
   // Last: a bar without its name must not hold up the level.
-  if (Main::is_boss_gk) ui_boss_hp->child("txt_name").need<Text>("Text").text = BOSS_NAME[boss_index];
+  if (Main::is_boss_gk) ui_boss_hp->child("txt_name").need<Text>().text = BOSS_NAME[boss_index];
 }
 
 void Game::btnTeach_close() {

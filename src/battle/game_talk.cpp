@@ -11,11 +11,11 @@ void Game::dealTalk_end(int index) { openTalk(true, index); }
 void Game::openTalk(bool closing, int index) {
   is_talk_end = closing;
   ui_talk->setActive(true);
-  Image& portrait = ui_talk->child("img_talk").need<Image>("Image");
+  Image& portrait = ui_talk->child("img_talk").need<Image>();
   portrait.sprite = loadSprite("ui_talk" + std::to_string(boss_index));
   portrait.setNativeSize();
   const auto& lines = closing ? TALK_INFO_end : TALK_INFO_start;
-  ui_talk->child("txt").need<Text>("Text").text = lines[std::clamp(index, 0, 5)];
+  ui_talk->child("txt").need<Text>().text = lines[std::clamp(index, 0, 5)];
   setTimeScale(0);
 }
 

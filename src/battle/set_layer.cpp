@@ -1,6 +1,7 @@
 #include "battle/set_layer.h"
 
 #include "hub/player_sound.h"
+#include "platform/registry.h"
 
 namespace wl {
 

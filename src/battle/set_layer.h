@@ -3,7 +3,6 @@
 // player's music and effects on or off (kept for every later screen and run), and closing it
 // goes on where the battle was.
 #include "platform/engine.h"
-#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -22,5 +21,6 @@ private:
   void showSwitches();
   float resume_scale = 1;  // the time scale when the panel opened (0 under a dialogue)
 };
+template <> inline constexpr const char* className<SetLayer> = "SetLayer";
 
 }  // namespace wl

@@ -1,6 +1,8 @@
 #include "battle/sp_layer.h"
 
 #include "battle/game.h"
+#include "battle/tags.h"
+#include "platform/registry.h"
 
 namespace wl {
 
@@ -9,8 +11,8 @@ void SpLayer::describe(ClassBinder<SpLayer>& c) { c.field("father_layer", &SpLay
 void SpLayer::fixedUpdate() {
   int enemies = 0;
   for (auto& child : father_layer->children()) {
-    const bool enemy = child->tag() == "enemy";
-    if (enemy || child->tag() == "role") {
+    const bool enemy = child->tag() == tags::kEnemy;
+    if (enemy || child->tag() == tags::kRole) {
       const Vec3 p = child->position();
       child->setPosition({p.x, p.y, p.y - 5});
     }

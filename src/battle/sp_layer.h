@@ -2,7 +2,6 @@
 // The sprite layer's companion: orders the characters in depth by their height on the field
 // and counts the live enemies for the spawner, every fixed step.
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -13,5 +12,6 @@ public:
 
   Ref<SceneObject> father_layer;
 };
+template <> inline constexpr const char* className<SpLayer> = "SpLayer";
 
 }  // namespace wl

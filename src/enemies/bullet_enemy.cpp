@@ -1,7 +1,9 @@
 #include "enemies/bullet_enemy.h"
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "hero/role.h"
+#include "platform/registry.h"
 
 namespace wl {
 
@@ -23,10 +25,10 @@ void BulletEnemy::fixedUpdate() {
 }
 
 void BulletEnemy::onTriggerEnter(SceneObject& other) {
-  if (bullet_index != 100 || other.tag() != "role_hit") return;
+  if (bullet_index != kFromEnemy || other.tag() != tags::kRoleHit) return;
   // Gone first: whatever the hit does to the hero, this shot cannot land twice.
   destroy(object());
-  Game::battle().sp_role->need<Role>("Role").beAttack(bullet_atk);
+  Game::battle().sp_role->need<Role>().beAttack(bullet_atk);
 }
 
 }  // namespace wl

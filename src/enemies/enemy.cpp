@@ -4,14 +4,16 @@
 #include <array>
 #include <cmath>
 
+#include "battle/angles.h"
 #include "battle/game.h"
 #include "enemies/bullet_enemy.h"
 #include "hub/main.h"
 #include "platform/impact.h"
+#include "platform/registry.h"
+#include "platform/saturating.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
-#include "battle/angles.h"
-#include "platform/saturating.h"
+#include "shots/bomb.h"
 
 namespace wl {
 
@@ -29,15 +31,19 @@ struct Shot {
   const char* templ;
   float force;
 };
-// Enemy shot types 100..103.
-constexpr std::array<Shot, 4> kShots{{{"Pre/bullet_e0", 300}, {"Pre/bullet_e1", 300},
-                                      {"Pre/bullet_e2", 400}, {"Pre/bullet_e3", 400}}};
-constexpr int kFirstShot = 100;
+// By shot type from Enemy::kFirstShot, one for each shooting kind.
+constexpr std::array<Shot, Enemy::kLastShooter - Enemy::kFirstShooter + 1> kShots{
+    {{"Pre/bullet_e0", 300}, {"Pre/bullet_e1", 300}, {"Pre/bullet_e2", 400}, {"Pre/bullet_e3", 400}}};
 constexpr float kShotLife = 2.0f;
+constexpr float kBossScale = 0.8f, kOtherScale = 0.4f;
 
-bool pushesWhileChasing(int kind) {
-  return kind == 2 || kind == 10 || kind == 11 || (kind >= 20 && kind <= 23);
+const Enemy::WaveKind* waveKind(int kind) {
+  for (const Enemy::WaveKind& w : Enemy::kWaveKinds)
+    if (w.kind == kind) return &w;
+  return nullptr;
 }
+bool shooter(int kind) { return kind >= Enemy::kFirstShooter && kind <= Enemy::kLastShooter; }
+bool pushesWhileChasing(int kind) { return waveKind(kind) || shooter(kind); }
 
 }  // namespace
 
@@ -73,7 +79,8 @@ void Enemy::describe(ClassBinder<Enemy>& c) {
 }
 
 void Enemy::awake() {
-  enemy_scale = is_boss ? 0.8f : (enemy_index == 10 || enemy_index == 11) ? 0.35f : 0.4f;
+  const WaveKind* wave = waveKind(enemy_index);
+  enemy_scale = is_boss ? kBossScale : wave ? wave->scale : kOtherScale;
   is_right = randomRange(0, 100) >= 50;
   object().setLocalScale({is_right ? -enemy_scale : enemy_scale, enemy_scale, 1});
   in_fire = false;
@@ -82,18 +89,16 @@ void Enemy::awake() {
 }
 
 void Enemy::initEnemy() {
-  switch (enemy_index) {
-    case 2: case 10: case 11: move_speed = randomRange(3.0f, 4.0f); break;
-    case 20: case 21: case 22: case 23: move_speed = static_cast<float>(enemy_index - 15); break;
-    default: break;
-  }
+  // A shooter pushes harder the later its kind: 5 to 8.
+  if (waveKind(enemy_index)) move_speed = randomRange(3.0f, 4.0f);
+  else if (shooter(enemy_index)) move_speed = static_cast<float>(5 + enemy_index - kFirstShooter);
 }
 
 void Enemy::start() {
   is_right = in_dead = is_atk_role = in_watch_wide = can_atk = atk_ing = false;
   act_index = -1;
   atk_delay = 0.5f;
-  enemyAct(10);
+  enemyAct(kIdle);
   enemy_atk = 1;
   const float perLevel = is_boss ? 50.f : 5.f;
   enemy_hp = enemy_max_hp = static_cast<float>(addSat(Main::game_gk_index, 1)) * perLevel;
@@ -108,7 +113,7 @@ void Enemy::fixedUpdate() {
     return;
   }
   if (is_boss && game.ui_boss_hp->activeSelf())
-    game.ui_boss_hp->child("img_boss_hp").need<Image>("Image").fill = std::max(enemy_hp / enemy_max_hp, 0.f);
+    game.ui_boss_hp->child("img_boss_hp").need<Image>().fill = std::max(enemy_hp / enemy_max_hp, 0.f);
   bool dyingNow = false;
   if (enemy_hp <= 0) {
     if (is_boss) game.ui_boss_hp->setActive(false);
@@ -130,7 +135,7 @@ void Enemy::fixedUpdate() {
     if (in_watch_wide) {
       chase();
     } else {
-      enemyAct(10);
+      enemyAct(kIdle);
       tween::pause(object());
     }
   }
@@ -140,7 +145,7 @@ void Enemy::fixedUpdate() {
       fire_time = 0;
       const int burn = static_cast<int>(static_cast<float>(game.game_role_atk) * 0.5f);
       enemy_hp -= static_cast<float>(burn);
-      game.addNum(burn, object().position(), 3);
+      game.addNum(burn, object().position(), Game::kBurnNumber);
     }
   }
 }
@@ -154,7 +159,7 @@ void Enemy::chase() {
   object().setLocalScale({is_right ? -enemy_scale : enemy_scale, enemy_scale, 1});
   if (pushesWhileChasing(enemy_index) && distance(me, hero) > kStopDistance)
     rigid_body->addForce(direction(sp_angle) * move_speed);
-  if (!can_atk) enemyAct(11);
+  if (!can_atk) enemyAct(kWalk);
 }
 
 void Enemy::die() {
@@ -171,7 +176,7 @@ void Enemy::die() {
   if (drops) game.kill_item_num = 0;
   Main::game_get_xiuwei = addSat(Main::game_get_xiuwei, is_boss ? 10 : 1);
   if (is_can_bomb && Game::level_bomb >= 1 && randomRange(0, 100) < kBombChance)
-    game.addBmob("bomb_efx", p, 0, game.game_role_atk);
+    game.addBmob("bomb_efx", p, Bomb::kSkill, game.game_role_atk);
   if (drops) game.gameAddItem();
   game.addEfx("dead_efx", {p.x, p.y + 0.5f, p.z - 0.1f}, 0);
   Main::playSound(*game.as_dead);
@@ -182,14 +187,14 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
   if (in_dead || be_hiting) return;
   Game& game = Game::battle();
   const bool instantKill = Game::level_second_kill >= 1 && randomRange(0, 100) < Game::level_second_kill;
-  int shown = 0, style = 2;  // the instant-kill label
+  int shown = 0, style = Game::kInstantKillNumber;
   if (!is_boss && (instantKill || game.role_baonu_state)) {
     enemy_hp = 0;
     is_can_bomb = false;
   } else {
     const bool critical = randomRange(0, 100) < Game::level_baoji;
     shown = critical ? mulSat(2, atk_value) : atk_value;
-    style = critical ? 1 : 0;
+    style = critical ? Game::kCriticalNumber : Game::kHitNumber;
     enemy_hp -= static_cast<float>(shown);
     is_can_bomb = !is_boss;
   }
@@ -197,7 +202,7 @@ void Enemy::beAttack(float atk_angle, int atk_value) {
   if (!is_boss) {
     be_hiting = true;
     hiting_time = 0;
-    enemyAct(20);
+    enemyAct(kHurt);
     rigid_body->addForce(direction(atk_angle) * kKnockBack);
   }
   // What the hit does comes first: a number or spark that fails to show cannot undo it.
@@ -226,24 +231,24 @@ void Enemy::listen() {
 void Enemy::enemyAct(int index) {
   if (atk_ing) return;
   switch (index) {
-    case 1:
+    case kAttack:
       if (atk_delay > 0) return;
-      play(1, is_boss ? "shf" : "gj", 1);
+      play(kAttack, is_boss ? "shf" : "gj", 1);
       listen();
       atk_ing = true;
       is_atk_role = false;
       tween::pause(object());
       atk_delay = is_boss ? 2.0f : 1.0f;
       break;
-    case 10:
-      if (act_index != 10) play(10, "dj", -1);
+    case kIdle:
+      if (act_index != kIdle) play(kIdle, "dj", -1);
       break;
-    case 11:
-      if (act_index != 11) play(11, "xz", -1);
+    case kWalk:
+      if (act_index != kWalk) play(kWalk, "xz", -1);
       break;
-    case 20:
-      if (act_index != 20) {
-        play(20, "aid", 1);
+    case kHurt:
+      if (act_index != kHurt) {
+        play(kHurt, "aid", 1);
         listen();
       }
       break;
@@ -255,14 +260,14 @@ void Enemy::enemyAct(int index) {
 void Enemy::OnAnimationEvent(const std::string& animation) {
   if (animation == "gj") {
     atk_ing = false;
-    enemyAct(10);
+    enemyAct(kIdle);
   } else if (animation == "aid") {
-    enemyAct(10);
+    enemyAct(kIdle);
     be_hiting = false;
   } else if (animation == "shf") {
     atk_ing = false;
-    enemyAct(10);
-    if (enemy_index >= 20 && enemy_index <= 23) addBulletEnemy(100 + enemy_index - 20);
+    enemyAct(kIdle);
+    if (shooter(enemy_index)) addBulletEnemy(kFirstShot + enemy_index - kFirstShooter);
   }
 }
 
@@ -273,13 +278,13 @@ void Enemy::addBulletEnemy(int type) {
   const Vec3 p = object().position();
   SceneObject& bullet = instantiate(loadTemplate(shot.templ), {p.x, p.y + 0.6f, p.z - 0.1f}, 0);
   bullet.setParent(game.sp_layer.ptr(), false);
-  BulletEnemy& b = bullet.need<BulletEnemy>("BulletEnemy");
-  b.bullet_index = 100;
+  BulletEnemy& b = bullet.need<BulletEnemy>();
+  b.bullet_index = BulletEnemy::kFromEnemy;
   b.delay_bullet = kShotLife;
   const Vec3 hero = game.sp_role->position();
   const float a = angleFrom(bullet.position(), hero, false);
   bullet.setRotation(a);
-  bullet.need<RigidBody2D>("RigidBody2D").addForce(direction(a) * shot.force);
+  bullet.need<RigidBody2D>().addForce(direction(a) * shot.force);
 }
 
 }  // namespace wl

@@ -1,14 +1,16 @@
 #include "enemies/enemy_sensors.h"
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
 #include "hero/role.h"
+#include "platform/registry.h"
 
 namespace wl {
 
 namespace {
-bool isHero(const SceneObject& o) { return o.tag() == "role"; }
-Enemy& owner(const Ref<SceneObject>& root) { return root->need<Enemy>("Enemy"); }
+bool isHero(const SceneObject& o) { return o.tag() == tags::kRole; }
+Enemy& owner(const Ref<SceneObject>& root) { return root->need<Enemy>(); }
 }  // namespace
 
 void EnemySeeWide::describe(ClassBinder<EnemySeeWide>& c) { c.field("sp_enemy", &EnemySeeWide::sp_enemy); }
@@ -30,7 +32,7 @@ void EnemyAtkWide::onTriggerStay(SceneObject& other) {
   Enemy& e = owner(sp_enemy);
   e.can_atk = true;
   e.in_watch_wide = false;
-  e.enemyAct(1);
+  e.enemyAct(Enemy::kAttack);
 }
 
 void EnemyAtkWide::onTriggerExit(SceneObject&) { owner(sp_enemy).can_atk = false; }
@@ -39,7 +41,7 @@ void EnemyBody::onTriggerStay(SceneObject& other) {
   Enemy& e = owner(sp_enemy);
   if (!isHero(other) || e.is_boss || !e.atk_ing || e.is_atk_role) return;
   e.is_atk_role = true;
-  Game::battle().sp_role->need<Role>("Role").beAttack(e.enemy_atk);
+  Game::battle().sp_role->need<Role>().beAttack(e.enemy_atk);
 }
 
 }  // namespace wl

@@ -2,7 +2,6 @@
 // The trigger areas through which an enemy perceives the hero, and the area the hero's
 // shots hit. Each looks its enemy up afresh on every report and keeps no state.
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -14,6 +13,7 @@ public:
   void onTriggerExit(SceneObject& other) override;
   Ref<SceneObject> sp_enemy;
 };
+template <> inline constexpr const char* className<EnemySeeWide> = "EnemySeeWide";
 
 /// Reach: while the hero stays in it the enemy attacks as its cool-down allows.
 class EnemyAtkWide : public Component {
@@ -23,6 +23,7 @@ public:
   void onTriggerExit(SceneObject& other) override;
   Ref<SceneObject> sp_enemy;
 };
+template <> inline constexpr const char* className<EnemyAtkWide> = "EnemyAtkWide";
 
 /// Body contact: hurts the hero at most once per melee attack of an ordinary enemy.
 class EnemyBody : public Component {
@@ -31,6 +32,7 @@ public:
   void onTriggerStay(SceneObject& other) override;
   Ref<SceneObject> sp_enemy;
 };
+template <> inline constexpr const char* className<EnemyBody> = "EnemyBody";
 
 /// The area the hero's projectiles and explosions hit; it names its enemy.
 class EnemyHitRange : public Component {
@@ -38,5 +40,6 @@ public:
   static void describe(ClassBinder<EnemyHitRange>& c);
   Ref<SceneObject> father_obj;
 };
+template <> inline constexpr const char* className<EnemyHitRange> = "EnemyHitRange";
 
 }  // namespace wl

@@ -2,8 +2,8 @@
 // The ad services a running engine serves to the game through platform/ads.h. The app
 // chooses them (our offline ones, or a real network) and hands them over in EngineConfig.
 #include <functional>
-#include <nlohmann/json.hpp>
 
+#include "engine/json_fwd.h"
 #include "platform/ads.h"
 
 namespace wl::ads {

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/object_desc.h"
 #include "engine/regular_file.h"
+#include "engine/text_values.h"
 
 namespace wl {
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json_fwd.h"
 #include "engine/rig.h"
 #include "platform/registry.h"
 
@@ -21,30 +22,9 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-struct ComponentDesc {
-  const ClassInfo* cls = nullptr;
-  Json fields;  ///< field name to value, checked against the class
-};
-
-struct ObjectDesc {
-  std::string name, tag;
-  bool active = true;
-  Vec3 position{}, scale{1, 1, 1};
-  float rotation = 0;
-  std::vector<ComponentDesc> components;
-  std::vector<ObjectDesc> children;
-};
-
-struct TemplateData {
-  std::string file;  ///< for messages, relative to the assets folder
-  ObjectDesc root;
-};
-
-struct SceneData {
-  std::string file;
-  std::vector<ObjectDesc> roots;
-};
-
+struct ObjectDesc;
+struct TemplateData;
+struct SceneData;
 
 struct ProjectSettings {
   float fixed_step = 0.02f;

@@ -20,6 +20,7 @@ class KeepInView : public Component {
 public:
   float margin = 0.2f;  ///< world units kept free around its figure (arms and weapons swing)
 };
+template <> inline constexpr const char* className<KeepInView> = "KeepInView";
 
 /// World units to canvas pixels for the engine's open scene on `screen`.
 Affine cameraView(Engine& engine, const Screen& screen);

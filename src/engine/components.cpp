@@ -4,6 +4,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/physics_system.h"
+#include "engine/text_values.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/joystick.h"

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/engine.h"
+#include "engine/text_values.h"
 
 namespace wl {
 

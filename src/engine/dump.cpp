@@ -1,5 +1,6 @@
 #include "engine/dump.h"
 
+#include "engine/fields.h"
 #include "platform/animation.h"
 #include "platform/ui.h"
 
@@ -34,7 +35,7 @@ Json dumpObject(const Registry& registry, const SceneObject& o) {
     const ClassInfo* cls = registry.classOf(*c);
     if (!cls) continue;
     Json fields = Json::object();
-    for (auto& f : cls->fields) fields[f.name] = f.dump(c.get());
+    for (auto& f : cls->fields) fields[f.name] = dumpField(f, c.get());
     std::string key = cls->name;
     for (int n = 2; comps.contains(key); ++n) key = cls->name + "#" + std::to_string(n);
     comps[key] = std::move(fields);
@@ -53,7 +54,7 @@ Json dumpState(Engine& engine) {
   j["time_scale"] = engine.timeScale();
   Json globals = Json::object();
   for (auto& cls : engine.registry().classes())
-    for (auto& f : cls->statics) globals[cls->name + "." + f.name] = f.dump(nullptr);
+    for (auto& f : cls->statics) globals[cls->name + "." + f.name] = dumpField(f, nullptr);
   j["globals"] = std::move(globals);
   Json objects = Json::array();
   for (SceneObject* o : engine.objectsInOrder())

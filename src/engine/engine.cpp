@@ -5,9 +5,12 @@
 #include <iostream>
 #include <utility>
 
+#include "engine/fields.h"
 #include "engine/game_input.h"
 #include "engine/impact.h"
 #include "engine/memory_preference_store.h"
+#include "engine/object_desc.h"
+#include "engine/object_record.h"
 #include "engine/physics_system.h"
 #include "engine/scene_epochs.h"
 #include "engine/tween_runner.h"
@@ -44,13 +47,13 @@ Engine::Engine(EngineConfig config, std::function<void(Registry&)> registerClass
     soundSwitch_ = registry_.find(p.sound_switch.substr(0, dot))->staticField(p.sound_switch.substr(dot + 1));
     // The switch is on at 1 and off at 0; a stored value beyond counts as the nearer of the two.
     const int saved = p.sound_saved.empty() ? 1 : std::clamp(prefs_->getInt(p.sound_saved, 1), 0, 1);
-    soundSwitch_->set(nullptr, std::to_string(saved));
+    wl::setField(*soundSwitch_, nullptr, std::to_string(saved));
   }
 }
 
 bool Engine::soundOn() const {
   if (!soundSwitch_) return true;
-  const Json v = soundSwitch_->dump(nullptr);
+  const Json v = dumpField(*soundSwitch_, nullptr);
   return v.is_number() && v.get<double>() == 1;
 }
 
@@ -104,7 +107,7 @@ void Engine::clearScene() {
 void Engine::adopt(SceneObject& root) {
   std::vector<Component*> created;
   forEachInTree(root, [&](SceneObject& o) {
-    o.id_ = nextId_++;
+    ObjectRecord::of(o).setId(nextId_++);
     for (auto& c : o.components()) created.push_back(c.get());
   });
   restructured();
@@ -163,8 +166,9 @@ void Engine::destroy(SceneObject& o, float delay) {
 void Engine::markDestroyed(SceneObject& o) {
   bool physical = false;
   forEachInTree(o, [&](SceneObject& x) {
-    x.destroyed_ = true;
-    physical = physical || x.physical_;
+    ObjectRecord& r = ObjectRecord::of(x);
+    r.markDestroyed();
+    physical = physical || r.physical();
   });
   if (physical) ++epochs::activity;  // its shapes leave the world before the next step
 }
@@ -175,10 +179,10 @@ void Engine::setField(Component& c, const FieldInfo& field, const std::string& t
   // refuses what a template could not hold either.
   if (cls && (dynamic_cast<RigidBody2D*>(&c) || dynamic_cast<Collider2D*>(&c))) {
     const std::unique_ptr<Component> trial = cls->make();
-    field.set(trial.get(), text);
+    wl::setField(field, trial.get(), text);
     if (auto refused = PhysicsSystem::refusal(*trial, project())) throw std::invalid_argument(refused->reason);
   }
-  field.set(&c, text);
+  wl::setField(field, &c, text);
   physics_->changed(c);
 }
 
@@ -194,20 +198,25 @@ void Engine::reparent(SceneObject& o, SceneObject* parent) {
         return;
       }
   };
-  const bool wasLive = o.activeInHierarchy();
+  ObjectRecord& r = ObjectRecord::of(o);
+  const bool wasLive = r.activeInHierarchy();
   hooks_.leaving(o);
-  take(o.parent_ ? o.parent_->children_ : roots_);
+  take(holder(o.parent()));
   if (!held) {
     hooks_.placed(o);
     return;
   }
-  o.parent_ = parent;
-  (parent ? parent->children_ : roots_).push_back(std::move(held));
+  r.linkParent(parent);
+  holder(parent).push_back(std::move(held));
   hooks_.placed(o);
-  o.stamp(true);  // a new parent: a new world transform, and a new placement on its body
-  o.activityChanged();
+  r.stamp(true);  // a new parent: a new world transform, and a new placement on its body
+  r.activityChanged();
   if (!wasLive && o.activeInHierarchy()) ++epochs::shown;
   restructured();
+}
+
+std::vector<std::unique_ptr<SceneObject>>& Engine::holder(SceneObject* parent) {
+  return parent ? ObjectRecord::of(*parent).childList() : roots_;
 }
 
 std::vector<SceneObject*> Engine::objectsInOrder() const {
@@ -249,7 +258,7 @@ void Engine::runPendingStarts() {
     for (Component* c : batch) {
       if (c->object().destroyed()) continue;
       if (!c->object().activeInHierarchy()) { waiting_.push_back(c); continue; }
-      c->started_ = true;
+      ObjectRecord::markStarted(*c);
       startedAny = true;
       if (c->hooks(Component::kStart)) guard([c] { c->start(); });
     }
@@ -259,7 +268,7 @@ void Engine::runPendingStarts() {
 void Engine::runHook(Component::Hook hook) {
   const auto& list = hooks_.snapshot(hook == Component::kFixedUpdate ? HookLists::kFixed : HookLists::kUpdate, roots_);
   for (Component* c : list) {
-    const SceneObject& o = c->object();
+    const ObjectRecord& o = ObjectRecord::of(c->object());
     if (!c->started() || o.destroyed() || !o.activeInHierarchy()) continue;
     if (hook == Component::kFixedUpdate) guard([c] { c->fixedUpdate(); });
     else guard([c] { c->update(); });
@@ -340,7 +349,7 @@ void Engine::removeDestroyed() {
     physics_->forget(*o);
     tweens_->forget(*o);
     impact_->forget(*o);
-    auto* list = o->parent() ? &o->parent()->children_ : &roots_;
+    auto* list = &holder(o->parent());
     if (std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
   // Each list once, however many of its objects went: what is destroyed there now goes.

@@ -142,6 +142,8 @@ private:
   void markDestroyed(SceneObject& o);
   void removeDestroyed();
   void clearScene();
+  /// The list holding the children of `parent`, or the roots.
+  std::vector<std::unique_ptr<SceneObject>>& holder(SceneObject* parent);
   /// The tree changed: objects came, went or moved to another parent.
   void restructured() { ++structure_; }
 

@@ -19,7 +19,7 @@ template <class T> void colliderFields(ClassBinder<T>& c) {
 }  // namespace
 
 void registerEngineClasses(Registry& r) {
-  r.add<Text>("Text")
+  r.add<Text>()
       .field("text", &Text::text)
       .field("size", &Text::size)
       .field("color", &Text::color)
@@ -28,33 +28,33 @@ void registerEngineClasses(Registry& r) {
       .field("outline_width", &Text::outline_width)
       .field("width", &Text::width)
       .field("font", &Text::font);
-  r.add<Image>("Image")
+  r.add<Image>()
       .field("sprite", &Image::sprite)
       .field("fill", &Image::fill)
       .field("size", &Image::size)
       .field("color", &Image::color)
       .field("fill_from", &Image::fill_from)
       .field("blocks_taps", &Image::blocks_taps);
-  r.add<Canvas>("Canvas").field("settings_button", &Canvas::settings_button);
-  r.add<Button>("Button")
+  r.add<Canvas>().field("settings_button", &Canvas::settings_button);
+  r.add<Button>()
       .field("target", &Button::target)
       .field("handler", &Button::handler)
       .field("arg", &Button::arg)
       .field("interactable", &Button::interactable)
       .field("size", &Button::size)
       .field("closes_panel", &Button::closes_panel);
-  r.add<AudioSource>("AudioSource")
+  r.add<AudioSource>()
       .field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)
       .field("volume", &AudioSource::volume)
       .field("playing", &AudioSource::playing)
       .field("play_on_start", &AudioSource::play_on_start);
-  r.add<SkeletonAnimation>("SkeletonAnimation")
+  r.add<SkeletonAnimation>()
       .field("skeleton", &SkeletonAnimation::skeleton)
       .field("animation", &SkeletonAnimation::animation)
       .field("flip", &SkeletonAnimation::flip)
       .field("loops_left", &SkeletonAnimation::loops_left);
-  r.add<Joystick>("Joystick")
+  r.add<Joystick>()
       .field("enabled", &Joystick::enabled)
       .field("speed_x", &Joystick::speed_x)
       .field("speed_y", &Joystick::speed_y)
@@ -64,7 +64,7 @@ void registerEngineClasses(Registry& r) {
       .field("is_dragged", &Joystick::is_dragged)
       .field("axis_x", &Joystick::axis_x)
       .field("axis_y", &Joystick::axis_y);
-  r.add<CameraRig>("CameraRig")
+  r.add<CameraRig>()
       .field("follow", &CameraRig::follow)
       .field("view_height", &CameraRig::view_height)
       .field("min", &CameraRig::min)
@@ -73,18 +73,18 @@ void registerEngineClasses(Registry& r) {
       .field("bounds_max", &CameraRig::bounds_max)
       .field("clear_top", &CameraRig::clear_top)
       .field("clear_bottom", &CameraRig::clear_bottom);
-  r.add<KeepInView>("KeepInView").field("margin", &KeepInView::margin);
-  r.add<Anchor>("Anchor").field("edge", &Anchor::edge);
-  r.add<Row>("Row").field("members", &Row::members).field("spacing", &Row::spacing);
-  r.add<RigidBody2D>("RigidBody2D")
+  r.add<KeepInView>().field("margin", &KeepInView::margin);
+  r.add<Anchor>().field("edge", &Anchor::edge);
+  r.add<Row>().field("members", &Row::members).field("spacing", &Row::spacing);
+  r.add<RigidBody2D>()
       .field("body_type", &RigidBody2D::body_type)
       .field("mass", &RigidBody2D::mass)
       .field("drag", &RigidBody2D::drag)
       .field("fixed_rotation", &RigidBody2D::fixed_rotation);
-  auto circle = r.add<CircleCollider2D>("CircleCollider2D");
+  auto circle = r.add<CircleCollider2D>();
   circle.field("radius", &CircleCollider2D::radius);
   colliderFields(circle);
-  auto box = r.add<BoxCollider2D>("BoxCollider2D");
+  auto box = r.add<BoxCollider2D>();
   box.field("size", &BoxCollider2D::size);
   colliderFields(box);
 }

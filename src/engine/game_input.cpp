@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/input_words.h"
+#include "engine/text_values.h"
 #include "platform/joystick.h"
 #include "platform/ui.h"
 

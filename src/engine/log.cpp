@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text_values.h"
 #include "platform/engine.h"
 #include "platform/registry.h"
 

@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "engine/color.h"
+#include "engine/fields.h"
+#include "engine/object_desc.h"
+#include "engine/object_record.h"
 #include "engine/physics_system.h"
 #include "platform/animation.h"
 #include "platform/physics.h"
@@ -70,17 +73,9 @@ void checkColor(const std::string& file, const std::string& path, const ClassInf
 }  // namespace
 
 std::unique_ptr<SceneObject> ObjectBuilder::buildTree(const ObjectDesc& d) const {
-  auto o = std::make_unique<SceneObject>(d.name, d.tag);
-  o->active_ = d.active;
-  o->localPosition_ = d.position;
-  o->localScale_ = d.scale;
-  o->rotation_ = d.rotation;
-  for (auto& c : d.components) o->addComponent(c.cls->make());
-  for (auto& child : d.children) {
-    auto built = buildTree(child);
-    built->parent_ = o.get();
-    o->children_.push_back(std::move(built));
-  }
+  auto o = std::make_unique<ObjectRecord>(d.name, d.tag, d.active, d.position, d.scale, d.rotation);
+  for (auto& c : d.components) o->addComponent(c.cls->make(), c.cls->hooks);
+  for (auto& child : d.children) o->addChild(buildTree(child));
   return o;
 }
 
@@ -91,7 +86,7 @@ void ObjectBuilder::loadFields(const ObjectDesc& d, SceneObject& o, const std::s
     Component& comp = *o.components()[i];
     for (auto& [key, value] : d.components[i].fields.items()) {
       try {
-        cls.field(key)->load(&comp, value, ctx);
+        loadField(*cls.field(key), &comp, value, ctx);
       } catch (const std::exception& e) {
         throw LoadError(fieldWhere(file, path, cls, key) + e.what());
       }
@@ -183,18 +178,14 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const Prototype& protot
   CopyMap map;
   std::size_t next = 0;  // the class of each component, in the order the copy meets them
   auto copyTree = [&](auto& self, const SceneObject& from) -> std::unique_ptr<SceneObject> {
-    auto o = std::make_unique<SceneObject>(from.name_, from.tag_);
-    o->active_ = from.active_;
-    o->localPosition_ = from.localPosition_;
-    o->localScale_ = from.localScale_;
-    o->rotation_ = from.rotation_;
+    auto o = std::make_unique<ObjectRecord>(from.name(), from.tag(), from.activeSelf(), from.localPosition(),
+                                            from.localScale(), from.rotation());
     map.objects.emplace_back(&from, o.get());
-    for (auto& c : from.components()) o->addComponent(prototype.classes[next++]->copy(*c));
-    for (auto& child : from.children_) {
-      auto built = self(self, *child);
-      built->parent_ = o.get();
-      o->children_.push_back(std::move(built));
+    for (auto& c : from.components()) {
+      const ClassInfo& cls = *prototype.classes[next++];
+      o->addComponent(cls.copy(*c), cls.hooks);
     }
+    for (auto& child : from.children()) o->addChild(self(self, *child));
     return o;
   };
   auto root = copyTree(copyTree, *prototype.tree);
@@ -202,7 +193,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const Prototype& protot
   for (auto& [from, to] : map.objects)
     for (auto& c : to->components())
       for (auto& f : prototype.classes[next++]->fields)
-        if (f.relink) f.relink(c.get(), map);
+        if (f.type->refers) relinkField(f, c.get(), map);
   return root;
 }
 

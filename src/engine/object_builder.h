@@ -9,6 +9,8 @@
 
 namespace wl {
 
+class LoadContext;
+
 class ObjectBuilder {
 public:
   ObjectBuilder(Assets& assets, const Registry& registry) : assets_(assets), registry_(registry) {}

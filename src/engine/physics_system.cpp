@@ -6,8 +6,9 @@
 #include <numbers>
 
 #include "engine/engine.h"
+#include "engine/object_record.h"
 #include "engine/scene_epochs.h"
-#include "platform/registry.h"
+#include "engine/text_values.h"
 
 namespace wl {
 
@@ -15,7 +16,10 @@ namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.f;
 
-bool live(const SceneObject& o) { return !o.destroyed() && o.activeInHierarchy(); }
+bool live(const SceneObject& o) {
+  const ObjectRecord& r = ObjectRecord::of(o);
+  return !r.destroyed() && r.activeInHierarchy();
+}
 
 }  // namespace
 
@@ -92,9 +96,10 @@ void PhysicsSystem::track(SceneObject& root) {
     def.angle = o.worldRotation();
     const bool dynamic = rb && def.type == physics::BodyType::Dynamic;
     auto b = std::make_unique<Body>(Body{&o, rb, world_.createBody(def), dynamic, def.fixedRotation, p.x, p.y, def.angle});
-    if (rb) rb->body = static_cast<int>(b->id);
+    ObjectRecord& record = ObjectRecord::of(o);
+    if (rb) record.setBody(b->id);
     bodiesOn_[&o].push_back(b.get());
-    o.physical_ = true;
+    record.markPhysical();
     bodies_.push_back(std::move(b));
   };
   forEachInTree(root, [&](SceneObject& o) {
@@ -107,7 +112,7 @@ void PhysicsSystem::track(SceneObject& root) {
       SceneObject* owner = &o;
       if (Body* b = bodyFor(&o)) {
         owner = b->object;
-        for (SceneObject* at = &o; at && at != owner; at = at->parent()) at->carriesShape_ = true;
+        for (SceneObject* at = &o; at && at != owner; at = at->parent()) ObjectRecord::of(*at).carryShape();
       } else if (auto it = bodiesOn_.find(&o); it == bodiesOn_.end() || it->second.empty()) {
         makeBody(o, nullptr);  // a bare collider rides on a kinematic body that follows its object
       }
@@ -118,7 +123,7 @@ void PhysicsSystem::track(SceneObject& root) {
       byUser_[user] = col;
       shapes_.push_back(std::move(shape));
       newShapes_ = true;
-      o.physical_ = true;
+      ObjectRecord::of(o).markPhysical();
     }
   });
 }
@@ -186,8 +191,8 @@ std::uint64_t PhysicsSystem::placementStamp(const Shape& s) {
   // The local transforms from the collider up to its body, and the body's world scale.
   std::uint64_t latest = 0;
   const SceneObject* at = &s.collider->object();
-  for (; at && at != s.bodyObject; at = at->parent()) latest = std::max(latest, at->localStamp_);
-  for (; at; at = at->parent()) latest = std::max(latest, at->scaleStamp_);
+  for (; at && at != s.bodyObject; at = at->parent()) latest = std::max(latest, ObjectRecord::of(*at).localStamp());
+  for (; at; at = at->parent()) latest = std::max(latest, ObjectRecord::of(*at).scaleStamp());
   return latest;
 }
 
@@ -234,8 +239,9 @@ void PhysicsSystem::syncIn() {
       b.enabled = enabled;
     }
     if (!enabled) continue;
-    const Vec3 p = b.object->position();
-    const float r = b.object->worldRotation();
+    const ObjectRecord& o = ObjectRecord::of(*b.object);
+    const Vec3 p = o.position();
+    const float r = o.worldRotation();
     if (p.x != b.syncedX || p.y != b.syncedY || r != b.syncedRotation) {
       world_.setTransform(b.id, p.x, p.y, r);
       b.syncedX = p.x;
@@ -282,15 +288,16 @@ void PhysicsSystem::readBack() {
     if (!b.enabled || !b.dynamic) continue;
     float x, y, angle;
     world_.position(b.id, x, y, angle);
-    b.object->setPosition({x, y, b.object->position().z});
+    ObjectRecord& o = ObjectRecord::of(*b.object);
+    o.setPosition({x, y, o.position().z});
     if (!b.fixedRotation) {
-      const float parentRot = b.object->parent() ? b.object->parent()->worldRotation() : 0;
-      b.object->setRotation(angle - parentRot);
+      const float parentRot = o.parent() ? o.parent()->worldRotation() : 0;
+      o.setRotation(angle - parentRot);
     }
-    const Vec3 p = b.object->position();
+    const Vec3 p = o.position();
     b.syncedX = p.x;
     b.syncedY = p.y;
-    b.syncedRotation = b.object->worldRotation();
+    b.syncedRotation = o.worldRotation();
   }
 }
 
@@ -300,7 +307,7 @@ void PhysicsSystem::deliver() {
   auto send = [&](Collider2D* self, Collider2D* other, physics::TriggerPhase phase) {
     SceneObject& me = self->object();
     SceneObject& them = other->object();
-    if (me.destroyed() || them.destroyed() || !me.activeInHierarchy()) return;
+    if (!live(me) || them.destroyed()) return;
     const Component::Hook hook = phase == physics::TriggerPhase::Enter ? Component::kTriggerEnter
                                  : phase == physics::TriggerPhase::Stay ? Component::kTriggerStay
                                                                         : Component::kTriggerExit;
@@ -339,18 +346,18 @@ std::uint64_t PhysicsSystem::overlapsBegun(const std::string& layerA, const std:
   return world_.overlapsBegun(static_cast<std::uint16_t>(1u << a), static_cast<std::uint16_t>(1u << b));
 }
 
-void PhysicsSystem::addForce(const RigidBody2D& body, Vec2 f) {
-  if (body.body) world_.applyForce(static_cast<physics::BodyId>(body.body), f.x, f.y);
+void PhysicsSystem::addForce(const RigidBody2D& rb, Vec2 f) {
+  if (const physics::BodyId body = ObjectRecord::of(rb.object()).body()) world_.applyForce(body, f.x, f.y);
 }
 
-Vec2 PhysicsSystem::velocity(const RigidBody2D& body) const {
+Vec2 PhysicsSystem::velocity(const RigidBody2D& rb) const {
   Vec2 v;
-  if (body.body) world_.velocity(static_cast<physics::BodyId>(body.body), v.x, v.y);
+  if (const physics::BodyId body = ObjectRecord::of(rb.object()).body()) world_.velocity(body, v.x, v.y);
   return v;
 }
 
-void PhysicsSystem::setVelocity(const RigidBody2D& body, Vec2 v) {
-  if (body.body) world_.setVelocity(static_cast<physics::BodyId>(body.body), v.x, v.y);
+void PhysicsSystem::setVelocity(const RigidBody2D& rb, Vec2 v) {
+  if (const physics::BodyId body = ObjectRecord::of(rb.object()).body()) world_.setVelocity(body, v.x, v.y);
 }
 
 }  // namespace wl

@@ -4,6 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/json.h"
+#include "engine/text_values.h"
+
 namespace wl {
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/affine.h"
 #include "engine/color.h"
-#include "platform/registry.h"
+#include "engine/json_fwd.h"
 
 namespace wl {
 

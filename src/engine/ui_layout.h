@@ -36,6 +36,7 @@ class Anchor : public Component {
 public:
   std::string edge = "top";  ///< "top" or "bottom"
 };
+template <> inline constexpr const char* className<Anchor> = "Anchor";
 
 /// Lays out the active ones of `members`, children of this object, on one line through each
 /// one's own y, `spacing` pixels apart from centre to centre, the line centred on x = 0: a row
@@ -45,6 +46,7 @@ public:
   std::vector<SceneObject*> members;
   float spacing = 300;
 };
+template <> inline constexpr const char* className<Row> = "Row";
 
 /// UI pixels (origin at the centre, y up) to canvas pixels (origin top left, y down).
 Affine canvasFromUi(const Screen& screen);

@@ -11,6 +11,7 @@
 #include "hub/main.h"
 #include "hub/player_sound.h"
 #include "hub/saved_progress.h"
+#include "platform/registry.h"
 #include "shots/bomb.h"
 #include "shots/bullet.h"
 #include "shots/efx.h"
@@ -22,32 +23,32 @@
 namespace wl {
 
 namespace {
-template <class T> void add(Registry& r, const char* name) {
-  ClassBinder<T> binder = r.add<T>(name);
+template <class T> void add(Registry& r) {
+  ClassBinder<T> binder = r.add<T>();
   T::describe(binder);
 }
 }  // namespace
 
 void registerGameClasses(Registry& r) {
-  add<Main>(r, "Main");
-  add<LayerTS>(r, "LayerTS");
-  add<Logo>(r, "Logo");
-  add<Game>(r, "Game");
-  add<SpLayer>(r, "SpLayer");
-  add<SetLayer>(r, "SetLayer");
-  add<Item>(r, "Item");
-  add<Role>(r, "Role");
-  add<Enemy>(r, "Enemy");
-  add<EnemySeeWide>(r, "EnemySeeWide");
-  add<EnemyAtkWide>(r, "EnemyAtkWide");
-  add<EnemyBody>(r, "EnemyBody");
-  add<EnemyHitRange>(r, "EnemyHitRange");
-  add<BulletEnemy>(r, "BulletEnemy");
-  add<Bullet>(r, "Bullet");
-  add<Bomb>(r, "Bomb");
-  add<ZhaDan>(r, "ZhaDan");
-  add<Efx>(r, "Efx");
-  add<UpTxt>(r, "UpTxt");
+  add<Main>(r);
+  add<LayerTS>(r);
+  add<Logo>(r);
+  add<Game>(r);
+  add<SpLayer>(r);
+  add<SetLayer>(r);
+  add<Item>(r);
+  add<Role>(r);
+  add<Enemy>(r);
+  add<EnemySeeWide>(r);
+  add<EnemyAtkWide>(r);
+  add<EnemyBody>(r);
+  add<EnemyHitRange>(r);
+  add<BulletEnemy>(r);
+  add<Bullet>(r);
+  add<Bomb>(r);
+  add<ZhaDan>(r);
+  add<Efx>(r);
+  add<UpTxt>(r);
 }
 
 void beforeOpeningScene(const std::string& scene) {

@@ -3,9 +3,9 @@
 // scenes opened directly.
 #include <string>
 
-#include "platform/registry.h"
-
 namespace wl {
+
+class Registry;
 
 void registerGameClasses(Registry& r);
 /// Before the first scene, whichever it is: the player's sound switches are loaded and applied.

@@ -3,6 +3,7 @@
 #include "battle/game.h"
 #include "hub/main.h"
 #include "platform/impact.h"
+#include "platform/registry.h"
 
 namespace wl {
 
@@ -26,8 +27,9 @@ void Role::describe(ClassBinder<Role>& c) {
       .op("addRoleHp", &Role::addRoleHp);
 }
 
-void Role::playBase(int act, const char* animation) {
-  sp_efx->play(animation, act == 1 ? 1 : -1);
+void Role::playBase(int act) {
+  const char* animation = act == kAttack ? "gj" : act == kWalk ? "xz" : "dj";
+  sp_efx->play(animation, act == kAttack ? 1 : -1);
   act_index = act;
 }
 
@@ -36,7 +38,7 @@ void Role::listen(SkeletonAnimation& player) {
 }
 
 void Role::start() {
-  playBase(10, "dj");
+  playBase(kIdle);
   atk_ing = be_hiting = in_dead = false;
   dead_time = 0;
   efx_lingbo->setActive(false);
@@ -47,7 +49,7 @@ void Role::start() {
 
 void Role::initRole() {
   in_dead = atk_ing = be_hiting = false;
-  playBase(10, "dj");
+  playBase(kIdle);
 }
 
 void Role::turnLeft(bool is_left) { sp_efx->setFlip(is_left); }
@@ -86,29 +88,29 @@ void Role::fixedUpdate() {
   if (!joysk->dragged()) {
     if (atk_ing) return;
     game.role_can_shoot = true;
-    if (act_index != 10) playBase(10, "dj");
+    if (act_index != kIdle) playBase(kIdle);
   } else if (atk_ing) {
     atk_ing = false;
-    if (act_index != 0) playBase(0, "xz");
+    if (act_index != kWalk) playBase(kWalk);
   } else {
     game.role_can_shoot = false;
     Vec3 p = object().position();
     object().setPosition({p.x + joysk->deltaX(), p.y + joysk->deltaY(), p.z});
     turnLeft(joysk->axisX() >= 0);
-    if (act_index != 0) playBase(0, "xz");
+    if (act_index != kWalk) playBase(kWalk);
   }
 }
 
 void Role::makeAtk(float t_angle) {
   turnLeft(t_angle < 0);
   atk_ing = true;
-  playBase(1, "gj");
+  playBase(kAttack);
   listen(*sp_efx);
 }
 
 void Role::dealATK() {
   if (in_dead || atk_ing) return;
-  playBase(1, "gj");
+  playBase(kAttack);
   listen(*sp_efx);
   atk_ing = true;
 }
@@ -136,7 +138,7 @@ void Role::addRoleHp() {
 
 void Role::OnAnimationEvent(const std::string& animation) {
   if (animation == "gj") {
-    if (act_index != 10) playBase(10, "dj");
+    if (act_index != kIdle) playBase(kIdle);
     atk_ing = false;
   } else if (animation == "add_hp") {
     efx_add_hp->object().setActive(false);

@@ -1,6 +1,7 @@
 #include "hub/layer_ts.h"
 
 #include "hub/main.h"
+#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -9,7 +10,7 @@ void LayerTS::describe(ClassBinder<LayerTS>& c) {
   c.op("btnTS_close", &LayerTS::btnTS_close).op("btnVideo", &LayerTS::btnVideo);
 }
 
-void LayerTS::initStr(const std::string& t_str) { object().child("txt").need<Text>("Text").text = t_str; }
+void LayerTS::initStr(const std::string& t_str) { object().child("txt").need<Text>().text = t_str; }
 
 void LayerTS::btnTS_close() {
   // A second tap in the frame of the first finds the notice already on its way out.

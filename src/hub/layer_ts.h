@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -18,5 +17,6 @@ public:
   /// Asks the hub for the points video, then closes the notice. Outside the hub it only closes.
   void btnVideo();
 };
+template <> inline constexpr const char* className<LayerTS> = "LayerTS";
 
 }  // namespace wl

@@ -9,7 +9,6 @@
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
-#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -99,5 +98,6 @@ public:
   void HandleRewardBasedVideoRewarded();
   void HandleRewardBasedVideoClosed();
 };
+template <> inline constexpr const char* className<Main> = "Main";
 
 }  // namespace wl

@@ -10,7 +10,7 @@ namespace {
 void placeNotice(const std::string& path, SceneObject& to_layer, const std::string& t_str) {
   SceneObject& notice = instantiate(loadTemplate(path), {0, 0, 0}, 0);
   notice.setParent(&to_layer, false);
-  notice.need<LayerTS>("LayerTS").initStr(t_str);
+  notice.need<LayerTS>().initStr(t_str);
 }
 
 }  // namespace
@@ -41,10 +41,10 @@ void Main::refrushGK() {
   if (g > 0) {
     last.setActive(true);
     arrow.setActive(true);
-    last.child("txt").need<Text>("Text").text = std::to_string(g);
+    last.child("txt").need<Text>().text = std::to_string(g);
   }
-  gk_layer->child("img_gk1").child("txt").need<Text>("Text").text = std::to_string(g + 1);
-  gk_layer->child("img_gk2").child("txt").need<Text>("Text").text = std::to_string(g + 2);
+  gk_layer->child("img_gk1").child("txt").need<Text>().text = std::to_string(g + 1);
+  gk_layer->child("img_gk2").child("txt").need<Text>().text = std::to_string(g + 2);
 }
 
 void Main::btnStart() {

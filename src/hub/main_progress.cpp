@@ -1,6 +1,7 @@
 // The hub's tables, its load of the saved progress and its registration.
 #include "hub/main.h"
 #include "hub/saved_progress.h"
+#include "platform/registry.h"
 
 namespace wl {
 

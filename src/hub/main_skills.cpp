@@ -22,7 +22,7 @@ using skill_state::atMax;
 using skill_state::opened;
 
 bool validSkill(int s) { return s >= 0 && s < kSkills; }
-Text& textOf(SceneObject& o) { return o.need<Text>("Text"); }
+Text& textOf(SceneObject& o) { return o.need<Text>(); }
 
 }  // namespace
 
@@ -33,10 +33,10 @@ void Main::refrushSkill() {
     SceneObject& button = *btnSkill[i];
     button.child("img_sel").setActive(false);
     button.child("img_unlock").setActive(role_skill_unlock[i] == 0);
-    button.need<Button>("Button").interactable = true;
+    button.need<Button>().interactable = true;
   }
   btnSkill[s]->child("img_sel").setActive(true);
-  btnSkill[s]->need<Button>("Button").interactable = false;
+  btnSkill[s]->need<Button>().interactable = false;
 
   SceneObject& info = *info_layer;
   textOf(info.child("txt_lv")).text =
@@ -52,7 +52,7 @@ void Main::refrushSkill() {
   btn_open->setActive(false);
   auto offer = [this](const char* sprite, const std::string& price) {
     btn_open->setActive(true);
-    btn_open->need<Image>("Image").sprite = loadSprite(sprite);
+    btn_open->need<Image>().sprite = loadSprite(sprite);
     textOf(btn_open->child("txt")).text = price;
   };
   if (s > 0 && !opened(s)) offer("btn_open", std::to_string(OPEN_NEED[s]));

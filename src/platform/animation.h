@@ -42,5 +42,6 @@ private:
   std::string lengthSkeleton_, lengthAnimation_;
   float length_ = 0;
 };
+template <> inline constexpr const char* className<SkeletonAnimation> = "SkeletonAnimation";
 
 }  // namespace wl

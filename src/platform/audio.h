@@ -3,9 +3,13 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
+
+/// A sound resource named in data (its clip name).
+struct SoundRef {
+  std::string name;
+};
 
 /// The project's sound switch is on (project.json's `sound_switch`): every sound the game or
 /// the engine plays asks this first.
@@ -25,6 +29,7 @@ public:
 
   void start() override;
 };
+template <> inline constexpr const char* className<AudioSource> = "AudioSource";
 
 /// Plays an effect by its name in sounds.json, when sound is on, with no audio source: nothing
 /// the rules or the dump see changes (an arrow landing). A name not listed plays nothing.

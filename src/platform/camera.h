@@ -18,5 +18,6 @@ public:
   /// covers: objects kept in view are framed between them.
   float clear_top = 0, clear_bottom = 0;
 };
+template <> inline constexpr const char* className<CameraRig> = "CameraRig";
 
 }  // namespace wl

@@ -1,11 +1,9 @@
 #pragma once
 // Engine core as the game sees it: scene objects, components, templates, sprites,
 // scene switching, time, random draws and the log.
-#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/math.h"
@@ -39,11 +37,20 @@ struct Sprite {
   float width = 0, height = 0;
 };
 
-/// A node of the scene tree. Owned by its parent (or by the scene when it has none).
+/// The name a component class goes by in scenes, templates, the dump and messages, declared
+/// once beside the class: `template <> inline constexpr const char* className<Enemy> = "Enemy";`.
+template <class T> inline constexpr const char* className = nullptr;
+
+/// A component class declares its fields and operations once, in
+/// `static void describe(ClassBinder<T>&)` (platform/registry.h).
+template <class T> class ClassBinder;
+
+/// A node of the scene tree. The engine makes, owns and removes every one: its own record of
+/// the object (with the caches and counters its passes keep) derives from this class. The game
+/// holds references and pointers to them.
 class SceneObject {
 public:
-  SceneObject(std::string name, std::string tag);
-  ~SceneObject();
+  virtual ~SceneObject() = default;
   SceneObject(const SceneObject&) = delete;
   SceneObject& operator=(const SceneObject&) = delete;
 
@@ -52,14 +59,11 @@ public:
   /// Unique in the run; the dump's "id".
   int id() const { return id_; }
   /// Objects alive in the process, in a scene or not: what a leak of objects would make grow.
-  static long liveCount() { return live_; }
+  static long liveCount();
 
   bool activeSelf() const { return active_; }
   /// Active and every parent active: only such objects get fixed steps and trigger reports.
-  bool activeInHierarchy() const {
-    if (activityDirty_) refreshActivity();
-    return activeInHierarchy_;
-  }
+  bool activeInHierarchy() const;
   void setActive(bool active);
 
   SceneObject* parent() const { return parent_; }
@@ -73,7 +77,7 @@ public:
 
   Vec3 localPosition() const { return localPosition_; }
   void setLocalPosition(Vec3 p);
-  Vec3 position() const { return world().position; }  ///< world position
+  Vec3 position() const;  ///< world position
   void setPosition(Vec3 world);
   Vec3 localScale() const { return localScale_; }
   void setLocalScale(Vec3 s);
@@ -81,8 +85,8 @@ public:
   float rotation() const { return rotation_; }
   void setRotation(float degrees);
   /// World rotation and the world scale along x and y.
-  float worldRotation() const { return world().rotation; }
-  Vec2 worldScale() const { return world().scale; }
+  float worldRotation() const;
+  Vec2 worldScale() const;
 
   /// True once destroy() was called on it or on a parent: it gets no further calls.
   bool destroyed() const { return destroyed_; }
@@ -92,47 +96,26 @@ public:
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  /// Like get(), but throws Missing naming the object when there is no such component.
-  template <class T> T& need(const char* what) const {
+  /// Like get(), but throws Missing naming the object and the class when there is none.
+  template <class T> T& need() const {
+    static_assert(className<T> != nullptr, "the class's name is declared beside it");
     if (T* t = get<T>()) return *t;
-    throw Missing("object '" + path() + "' has no " + what);
+    throw Missing("object '" + path() + "' has no " + className<T>);
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  Component& addComponent(std::unique_ptr<Component> c);
 
   /// Names from the scene root joined by "/".
   std::string path() const;
 
-private:
-  friend class Engine;
-  friend class ObjectBuilder;
-  static inline long live_ = 0;
-  friend class PhysicsSystem;
-  /// The world transform, computed from the parent's on first use after a change.
-  struct World {
-    Vec3 position;
-    float rotation;
-    Vec2 scale;
-    // Of the world rotation and its opposite, worked out when a child or setPosition needs them.
-    float cos, sin, backCos, backSin;
-    bool turned, turnedBack;
-  };
-  const World& world() const {
-    if (worldDirty_) refreshWorld();
-    return world_;
-  }
-  void refreshWorld() const;
-  const World& turned() const;      ///< world() with cos and sin
-  const World& turnedBack() const;  ///< world() with backCos and backSin
-  /// Marks the world transforms of this subtree out of date (a dirty object's children are dirty too).
-  void moved();
-  void stamp(bool scale);
-  void refreshActivity() const;
-  /// Marks whether this subtree is active in the hierarchy out of date, as moved() does.
-  void activityChanged();
+protected:
+  SceneObject(std::string name, std::string tag) : name_(std::move(name)), tag_(std::move(tag)) {}
+  // Only the engine makes objects: its record of each derives from this class and keeps the
+  // state below. A component's place and lifecycle are kept through the object it belongs to.
+  static void attach(Component& c, SceneObject& to, unsigned hooks);
+  static void markStarted(Component& c);
 
   std::string name_, tag_;
-  int id_;
+  int id_ = 0;
   bool active_ = true;
   bool destroyed_ = false;
   SceneObject* parent_ = nullptr;
@@ -140,14 +123,6 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
   Vec3 localPosition_{}, localScale_{1, 1, 1};
   float rotation_ = 0;
-  mutable World world_{};
-  mutable bool worldDirty_ = true;
-  mutable bool activeInHierarchy_ = true, activityDirty_ = true;
-  // Raised with every change of this object's own position, scale or rotation (or of its
-  // parent), and of its scale alone: the physics glue re-places a shape only when they move.
-  std::uint64_t localStamp_ = 0, scaleStamp_ = 0;
-  bool carriesShape_ = false;  ///< between a collider and its body: its moves move the shape
-  bool physical_ = false;      ///< has a body or a shape in the physics world
 };
 
 /// Base of every script and engine component. Every hook below is called by the engine.
@@ -162,7 +137,6 @@ public:
     kAwake = 1, kStart = 2, kFixedUpdate = 4, kUpdate = 8, kTriggerEnter = 16, kTriggerStay = 32, kTriggerExit = 64,
     kAllHooks = 127
   };
-  template <class T> static constexpr unsigned hooksOf();
   bool hooks(unsigned which) const { return (hooks_ & which) != 0; }
 
   /// Creation: runs inside the clone or scene load, after every field is wired.
@@ -181,27 +155,16 @@ public:
 
 private:
   friend class SceneObject;
-  friend class Engine;
-  friend class Registry;
   SceneObject* object_ = nullptr;
   bool started_ = false;
-  unsigned hooks_ = kAllHooks;  ///< a component made outside the registry gets every call
+  unsigned hooks_ = kAllHooks;  ///< the hooks its class overrides, set when it is attached
 };
 
-/// A hook counts as overridden when T or a class between it and Component declares it.
-template <class T> constexpr unsigned Component::hooksOf() {
-  using Plain = void (Component::*)();
-  using Touch = void (Component::*)(SceneObject&);
-  unsigned h = 0;
-  if (!std::is_same_v<decltype(&T::awake), Plain>) h |= kAwake;
-  if (!std::is_same_v<decltype(&T::start), Plain>) h |= kStart;
-  if (!std::is_same_v<decltype(&T::fixedUpdate), Plain>) h |= kFixedUpdate;
-  if (!std::is_same_v<decltype(&T::update), Plain>) h |= kUpdate;
-  if (!std::is_same_v<decltype(&T::onTriggerEnter), Touch>) h |= kTriggerEnter;
-  if (!std::is_same_v<decltype(&T::onTriggerStay), Touch>) h |= kTriggerStay;
-  if (!std::is_same_v<decltype(&T::onTriggerExit), Touch>) h |= kTriggerExit;
-  return h;
+inline void SceneObject::attach(Component& c, SceneObject& to, unsigned hooks) {
+  c.object_ = &to;
+  c.hooks_ = hooks;
 }
+inline void SceneObject::markStarted(Component& c) { c.started_ = true; }
 
 /// A reference wired in a scene or template. Using one that was never set throws Missing,
 /// so the operation stops with a log line instead of crashing.

@@ -30,5 +30,6 @@ public:
   void release();
   void update() override;
 };
+template <> inline constexpr const char* className<Joystick> = "Joystick";
 
 }  // namespace wl

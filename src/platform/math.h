@@ -10,7 +10,7 @@ struct Vec2 {
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
-  friend bool operator==(const Vec3&, const Vec3&) = default;
+  bool operator==(const Vec3&) const = default;
 };
 
 inline Vec2 operator*(Vec2 v, float s) { return {v.x * s, v.y * s}; }

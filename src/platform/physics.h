@@ -21,9 +21,8 @@ public:
   float mass = 1;                ///< kg, independent of collider sizes
   float drag = 0;                ///< linear damping per second
   bool fixed_rotation = true;
-
-  int body = 0;  ///< the physics world's id, 0 until the engine attaches it
 };
+template <> inline constexpr const char* className<RigidBody2D> = "RigidBody2D";
 
 /// Common settings of both collider shapes.
 class Collider2D : public Component {
@@ -37,10 +36,12 @@ class CircleCollider2D : public Collider2D {
 public:
   float radius = 0.5f;
 };
+template <> inline constexpr const char* className<CircleCollider2D> = "CircleCollider2D";
 
 class BoxCollider2D : public Collider2D {
 public:
   Vec2 size{1, 1};
 };
+template <> inline constexpr const char* className<BoxCollider2D> = "BoxCollider2D";
 
 }  // namespace wl

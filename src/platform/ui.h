@@ -18,6 +18,7 @@ public:
   int width = 0;                  ///< wraps lines longer than this many pixels; 0 never wraps
   std::string font;               ///< "brush" or "sans"; "" picks brush for large sizes
 };
+template <> inline constexpr const char* className<Text> = "Text";
 
 /// An image showing a sprite; `fill` (0..1) crops it for bars.
 class Image : public Component {
@@ -31,6 +32,7 @@ public:
   /// Gives the image its sprite's own pixel size.
   void setNativeSize() { size = {sprite.width, sprite.height}; }
 };
+template <> inline constexpr const char* className<Image> = "Image";
 
 /// A control that calls `handler` (with `arg` when it takes one) on the first component of
 /// `target` that offers it. Bound and checked when the scene or template loads.
@@ -44,6 +46,7 @@ public:
   /// It closes its panel: Back (Escape, a controller's B, a phone's back key) presses it.
   bool closes_panel = false;
 };
+template <> inline constexpr const char* className<Button> = "Button";
 
 /// Marks the root of the UI: everything below it is drawn in pixels of the 720 x 1280
 /// portrait screen (origin at the centre, y up; a taller screen adds height above and below)
@@ -53,5 +56,6 @@ public:
   /// The control that opens the settings panel: Escape and losing the window's focus press it.
   SceneObject* settings_button = nullptr;
 };
+template <> inline constexpr const char* className<Canvas> = "Canvas";
 
 }  // namespace wl

@@ -1,13 +1,10 @@
 #include "shots/bomb.h"
 
 #include "platform/impact.h"
+#include "platform/registry.h"
 #include "shots/hero_hits.h"
 
 namespace wl {
-
-namespace {
-constexpr int kSkillBomb = 0, kItemBomb = 1;
-}  // namespace
 
 void Bomb::describe(ClassBinder<Bomb>& c) {
   c.field("sp_efx", &Bomb::sp_efx).field("bmob_atk", &Bomb::bmob_atk).field("bmob_type", &Bomb::bmob_type);
@@ -16,7 +13,7 @@ void Bomb::describe(ClassBinder<Bomb>& c) {
 void Bomb::initEfx(int t_type, int t_atk) {
   bmob_atk = t_atk;
   bmob_type = t_type;
-  const char* animation = t_type == kSkillBomb ? "bomb_efx" : t_type == kItemBomb ? "item_efx0" : nullptr;
+  const char* animation = t_type == kSkill ? "bomb_efx" : t_type == kItem ? "item_efx0" : nullptr;
   if (!animation) {
     // Nothing would ever end it: an explosion of no known kind goes at once.
     destroy(object());
@@ -32,8 +29,8 @@ void Bomb::EventHandler(const std::string&) { destroy(object()); }
 void Bomb::onTriggerEnter(SceneObject& other) {
   Enemy* enemy = enemyHitThrough(other);
   if (!enemy) return;
-  if (bmob_type == kSkillBomb) hitFromHero(*enemy, bmob_atk);
-  else if (bmob_type == kItemBomb) hitFromHero(*enemy, itemDamage(*enemy));
+  if (bmob_type == kSkill) hitFromHero(*enemy, bmob_atk);
+  else if (bmob_type == kItem) hitFromHero(*enemy, itemDamage(*enemy));
 }
 
 }  // namespace wl

@@ -4,7 +4,6 @@
 
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -12,10 +11,12 @@ class Bomb : public Component {
 public:
   static void describe(ClassBinder<Bomb>& c);
 
+  /// Kinds (`bmob_type`): the explosion of a killed enemy (the hero's skill) and the pickup's.
+  static constexpr int kSkill = 0, kItem = 1;
+
   void onTriggerEnter(SceneObject& other) override;
 
-  /// Arms the explosion: 0 a skill explosion dealing `t_atk`, 1 a pickup explosion dealing
-  /// item damage.
+  /// Arms the explosion: kSkill dealing `t_atk`, kItem dealing item damage.
   void initEfx(int t_type, int t_atk);
   void EventHandler(const std::string& animation);
 
@@ -23,5 +24,6 @@ public:
   int bmob_atk = 0;
   int bmob_type = 0;
 };
+template <> inline constexpr const char* className<Bomb> = "Bomb";
 
 }  // namespace wl

@@ -3,12 +3,12 @@
 #include "battle/game.h"
 #include "hub/main.h"
 #include "platform/audio.h"
+#include "platform/registry.h"
 #include "shots/hero_hits.h"
 
 namespace wl {
 
 namespace {
-constexpr int kArrow = 0, kRing = 10, kBlade = 11, kCross = 12;
 constexpr int kPiercingSkill = 5;
 // Heard as the arrow strikes: presentation only, played with no audio source of the scene so
 // that nothing the rules see changes. The sound output keeps a volley's landings to one sound.

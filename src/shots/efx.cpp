@@ -1,5 +1,7 @@
 #include "shots/efx.h"
 
+#include "platform/registry.h"
+
 namespace wl {
 
 void Efx::describe(ClassBinder<Efx>& c) { c.field("sp_efx", &Efx::sp_efx).field("efx_index", &Efx::efx_index); }

@@ -5,7 +5,6 @@
 
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -21,5 +20,6 @@ public:
   Ref<SkeletonAnimation> sp_efx;
   int efx_index = 0;
 };
+template <> inline constexpr const char* className<Efx> = "Efx";
 
 }  // namespace wl

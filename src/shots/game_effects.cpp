@@ -10,13 +10,13 @@ namespace wl {
 
 namespace {
 constexpr float kNumberDepth = -30;  // in front of every character
-constexpr int kCritical = 1, kInstantKill = 2;
+// By style, from Game::kHitNumber to Game::kBurnNumber.
 constexpr std::array<const char*, 4> kNumberTemplates{"Pre/up_txt", "Pre/up_txt_b", "Pre/up_txt_sk", "Pre/up_txt_burn"};
 
 void startEffect(SceneObject& parent, const std::string& t_str, Vec3 pos, int index) {
   SceneObject& efx = instantiate(loadTemplate("Pre/" + t_str), pos, 0);
   efx.setParent(&parent, false);
-  efx.need<Efx>("Efx").initEfx(t_str, index);
+  efx.need<Efx>().initEfx(t_str, index);
 }
 }  // namespace
 
@@ -30,9 +30,9 @@ void Game::addNum(int t_num, Vec3 pos, int num_type) {
   if (num_type < 0 || num_type >= static_cast<int>(kNumberTemplates.size())) return;
   SceneObject& number = instantiate(loadTemplate(kNumberTemplates[num_type]), {pos.x, pos.y + 1, kNumberDepth}, 0);
   number.setParent(sp_layer.ptr(), false);
-  UpTxt& txt = number.need<UpTxt>("UpTxt");
-  if (num_type == kInstantKill) txt.initTextEx("秒杀");
-  else txt.initText(t_num, num_type == kCritical);
+  UpTxt& txt = number.need<UpTxt>();
+  if (num_type == kInstantKillNumber) txt.initTextEx("秒杀");
+  else txt.initText(t_num, num_type == kCriticalNumber);
   impact::floatingNumber(number);
 }
 

@@ -19,7 +19,7 @@ void Game::addItem(int item_index) {
   const float y = randomRange(-5.6f, 1.3f);
   SceneObject& item = instantiate(loadTemplate("Pre/sp_item"), {x, y, 0}, 0);
   item.setParent(map_layer.ptr(), false);
-  item.need<Item>("Item").initItem(item_index);
+  item.need<Item>().initItem(item_index);
 }
 
 }  // namespace wl

@@ -2,10 +2,11 @@
 #include <array>
 
 #include "battle/game.h"
+#include "battle/angles.h"
+#include "battle/tags.h"
 #include "hero/role.h"
 #include "hub/main.h"
 #include "platform/physics.h"
-#include "battle/angles.h"
 #include "shots/bullet.h"
 
 namespace wl {
@@ -33,22 +34,23 @@ struct Barrage {
   int count;
   float lifetime;
 };
-constexpr std::array<Barrage, 2> kBarrages{{{10, "Pre/bullet_item0", 18, 2}, {12, "Pre/bullet_item1", 4, 1}}};
+constexpr std::array<Barrage, 2> kBarrages{
+    {{Bullet::kRing, "Pre/bullet_item0", 18, 2}, {Bullet::kCross, "Pre/bullet_item1", 4, 1}}};
 
 /// One projectile on the sprite layer, rotated by `angle` and pushed along it for one step.
 void fire(Game& game, const Template& t, Vec3 at, float angle, float lifetime, int type, float force) {
   SceneObject& shot = instantiate(t, at, angle);
   shot.setParent(game.sp_layer.ptr(), false);
-  Bullet& bullet = shot.need<Bullet>("Bullet");
+  Bullet& bullet = shot.need<Bullet>();
   bullet.delay_bullet = lifetime;
   bullet.bullet_type = type;
-  shot.need<RigidBody2D>("RigidBody2D").addForce(direction(angle) * force);
+  shot.need<RigidBody2D>().addForce(direction(angle) * force);
 }
 
 /// The first enemy in layer order (depth first) closer than `range`, or nullptr.
 SceneObject* firstEnemyWithin(SceneObject& layer, Vec3 from, float range) {
   if (layer.destroyed() || !layer.activeInHierarchy()) return nullptr;
-  if (layer.tag() == "enemy" && distance(layer.position(), from) < range) return &layer;
+  if (layer.tag() == tags::kEnemy && distance(layer.position(), from) < range) return &layer;
   for (auto& c : layer.children())
     if (SceneObject* found = firstEnemyWithin(*c, from, range)) return found;
   return nullptr;
@@ -63,7 +65,7 @@ void Game::dealShoot() {
   // A target straight above or below counts as on the right.
   const float aim = angleFrom(hero, target->position(), true);
   addPlayerBullet(aim);
-  sp_role->need<Role>("Role").makeAtk(aim);
+  sp_role->need<Role>().makeAtk(aim);
 }
 
 void Game::addPlayerBullet(float t_angle) {
@@ -73,7 +75,7 @@ void Game::addPlayerBullet(float t_angle) {
   const Vec3 hero = sp_role->position();
   const Vec3 start{hero.x, hero.y + 0.4f, hero.z - 0.1f};  // from the bow, just in front of the hero
   const auto& row = kSpread[role_shoot_num - 1];
-  for (int i = 0; i < role_shoot_num; ++i) fire(*this, t, start, row[i] + t_angle, 1, 0, kArrowForce);
+  for (int i = 0; i < role_shoot_num; ++i) fire(*this, t, start, row[i] + t_angle, 1, Bullet::kArrow, kArrowForce);
 }
 
 void Game::addBullet_item(int type, Vec3 pos) {

@@ -1,14 +1,15 @@
 #include "shots/hero_hits.h"
 
-#include "battle/game.h"
-#include "enemies/enemy_sensors.h"
 #include "battle/angles.h"
+#include "battle/game.h"
+#include "battle/tags.h"
+#include "enemies/enemy_sensors.h"
 
 namespace wl {
 
 Enemy* enemyHitThrough(const SceneObject& area) {
-  if (area.tag() != "enemy_hit_range") return nullptr;
-  return &area.need<EnemyHitRange>("EnemyHitRange").father_obj->need<Enemy>("Enemy");
+  if (area.tag() != tags::kEnemyHitRange) return nullptr;
+  return &area.need<EnemyHitRange>().father_obj->need<Enemy>();
 }
 
 void hitFromHero(Enemy& enemy, int atk) {

@@ -1,8 +1,12 @@
 #include "shots/item.h"
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "hero/role.h"
 #include "hub/main.h"
+#include "platform/registry.h"
+#include "shots/bomb.h"
+#include "shots/bullet.h"
 
 namespace wl {
 
@@ -16,15 +20,15 @@ void Item::initItem(int index) {
 }
 
 void Item::onTriggerEnter(SceneObject& other) {
-  if (other.tag() != "role" || taken) return;
+  if (other.tag() != tags::kRole || taken) return;
   taken = true;
   Game& game = Game::battle();
   Main::playSound(*game.as_item);
   const Vec3 centre = object().localPosition();
   switch (item_index) {
     case 0:
-      game.addBmob("item_efx0", centre, 1, 0);
-      game.sp_role->need<Role>("Role").addRoleHp();
+      game.addBmob("item_efx0", centre, Bomb::kItem, 0);
+      game.sp_role->need<Role>().addRoleHp();
       break;
     case 1:
       game.role_wudi_state = true;
@@ -34,13 +38,13 @@ void Item::onTriggerEnter(SceneObject& other) {
       game.role_baonu_state = true;
       game.role_baonu_time = 0;
       break;
-    case 3: game.addBullet_item(10, centre); break;
+    case 3: game.addBullet_item(Bullet::kRing, centre); break;
     case 4:
       game.role_dao_state = true;
       game.role_dao_time = 0;
       break;
-    case 5: game.addBullet_item(12, centre); break;
-    case 6: game.sp_role->need<Role>("Role").addRoleHp(); break;
+    case 5: game.addBullet_item(Bullet::kCross, centre); break;
+    case 6: game.sp_role->need<Role>().addRoleHp(); break;
     default: break;
   }
   destroy(object());

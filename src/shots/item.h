@@ -1,7 +1,6 @@
 #pragma once
 // A pickup lying on the field: it takes effect when the hero touches it, then disappears.
 #include "platform/engine.h"
-#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -19,5 +18,6 @@ private:
   int item_index = 0;
   bool taken = false;  // one touch only, even if several reports arrive before removal
 };
+template <> inline constexpr const char* className<Item> = "Item";
 
 }  // namespace wl

@@ -1,5 +1,6 @@
 #include "shots/up_txt.h"
 
+#include "platform/registry.h"
 #include "platform/tween.h"
 
 namespace wl {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -25,5 +24,6 @@ private:
 
   bool is_baoji = false;
 };
+template <> inline constexpr const char* className<UpTxt> = "UpTxt";
 
 }  // namespace wl

@@ -1,5 +1,8 @@
 #include "shots/zha_dan.h"
 
+#include "battle/tags.h"
+#include "platform/registry.h"
+
 namespace wl {
 
 namespace {
@@ -27,7 +30,7 @@ void ZhaDan::fixedUpdate() {
 }
 
 void ZhaDan::onTriggerEnter(SceneObject& other) {
-  if (other.tag() != "role" || zhan_dan_index != kArmed) return;
+  if (other.tag() != tags::kRole || zhan_dan_index != kArmed) return;
   zhan_dan_index = kSetOff;
   sp_efx->play("bj", -1);
 }

@@ -2,7 +2,6 @@
 // A mine: the hero's first touch sets it off; it flashes and is gone a little over 2 s later.
 #include "platform/animation.h"
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -20,5 +19,6 @@ public:
 private:
   float counter = 0;  ///< seconds since it was set off
 };
+template <> inline constexpr const char* className<ZhaDan> = "ZhaDan";
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include "title/logo.h"
 
 #include "hub/saved_progress.h"
+#include "platform/registry.h"
 #include "platform/ui.h"
 
 namespace wl {
@@ -96,13 +97,13 @@ void Logo::refrushCG() {
   SceneObject& panel = *ui_cg;
   for (const char* head : {"img_head0", "img_head1", "img_head2"}) panel.child(head).setActive(false);
   const char* background = p <= 1 ? "ui_cg0" : p <= 10 ? "ui_cg1" : "ui_cg2";
-  panel.child("img_bg").need<Image>("Image").sprite = loadSprite(background);
+  panel.child("img_bg").need<Image>().sprite = loadSprite(background);
   // Pages 4, 6, 8 and 10 are the stranger's lines; every other page shows the hero, the first
   // one with a second portrait beside it.
   const bool stranger = p >= 4 && p <= 10 && p % 2 == 0;
   panel.child(stranger ? "img_head2" : "img_head0").setActive(true);
   if (p == 0) panel.child("img_head1").setActive(true);
-  panel.child("txt").need<Text>("Text").text = CG_INFO[p];
+  panel.child("txt").need<Text>().text = CG_INFO[p];
 }
 
 }  // namespace wl

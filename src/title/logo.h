@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/engine.h"
-#include "platform/registry.h"
 
 namespace wl {
 
@@ -35,5 +34,6 @@ public:
 private:
   void endStory();
 };
+template <> inline constexpr const char* className<Logo> = "Logo";
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 
 #include "app/ad_commands.h"
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/json.h"
 #include "platform/audio.h"
 #include "platform/ui.h"
 #include "support/battle.h"
@@ -41,7 +42,7 @@ public:
   std::vector<std::string> notices(const std::string& layer) {
     std::vector<std::string> out;
     for (auto& child : run.object(layer).children())
-      if (!child->destroyed()) out.push_back(child->child("txt").need<Text>("Text").text);
+      if (!child->destroyed()) out.push_back(child->child("txt").need<Text>().text);
     return out;
   }
 

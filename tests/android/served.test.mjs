@@ -89,10 +89,11 @@ describe('the game served through the app\'s routing', () => {
       await until(battle, (s) => s.time_scale === 0 && s.objects.some((o) => o.path.endsWith('/set_layer')),
         'the settings panel');
       // One tab plays at a time: the battle's tab goes, and the browser lets go of its hold on
-      // the saved progress a moment later (seen from a page of the same origin).
+      // the saved progress a moment later (seen from a document of the same origin: a 404
+      // would be the browser's own error page, of no origin).
       await battle.close();
       const probe = await browser.newPage();
-      await probe.goto(origin + '/not-in-the-build');
+      await probe.goto(origin + '/icon-192.png');
       await probe.waitForFunction(async () => (await navigator.locks.query()).held.length === 0);
       await probe.close();
       const title = (await openGame(browser, origin + '/')).page;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "battle/tags.h"
 #include "support/run_wulin.h"
 #include "support/temp_dir.h"
 
@@ -36,7 +37,7 @@ TEST_F(HeadlessRunner, FirstFrameOfTheFirstBattleShowsLevelOneAndTheTutorial) {
   EXPECT_EQ((*objectAt(d, "canvas/ui_teach"))["active"], true);
   int enemies = 0;
   for (auto& o : d["objects"])
-    if (o["tag"] == "enemy") {
+    if (o["tag"] == tags::kEnemy) {
       ++enemies;
       EXPECT_FLOAT_EQ(std::fabs(o["position"][0].get<float>()), 3.8f);
     }
@@ -74,6 +75,10 @@ TEST_F(HeadlessRunner, ABadCommandNamesItsLineAndFails) {
       {"click nowhere/at/all\n", "run.script:1: no object at 'nowhere/at/all'"},
       {"set Main.nothing 1\n", "run.script:1: no static field 'Main.nothing'"},
       {"set Main.total_gold lots\n", "run.script:1: 'lots' is not an integer"},
+      {"set Main.role_gong_range far\n", "run.script:1: 'far' is not a number"},
+      {"set Main.is_boss_gk maybe\n", "run.script:1: 'maybe' is not true or false"},
+      {"set Main.SKILL_MAX_LV 3\n", "run.script:1: an array cannot be set"},
+      {"set Game:Game.txt_gk 3\n", "run.script:1: a reference cannot be set"},
       {"call Game:Game.btnEnd\n", "run.script:1: btnEnd takes one argument"},
       {"spawn Pre/ghost 0 0\n", "run.script:1: template 'Pre/ghost'"},
       {"frames\n", "run.script:1: 'frames' takes 1 argument"},

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/tags.h"
 #include "support/run_wulin.h"
 #include "support/temp_dir.h"
 
@@ -67,7 +68,7 @@ TEST_F(AutoplayRun, LevelTenIsOneBossBetweenItsTwoLines) {
   EXPECT_EQ(opening["time_scale"], 0);
   int bosses = 0;
   for (auto& o : opening["objects"])
-    if (o["tag"] == "enemy") {
+    if (o["tag"] == tags::kEnemy) {
       ++bosses;
       EXPECT_EQ(o["components"]["Enemy"]["enemy_hp"], 500);
     }

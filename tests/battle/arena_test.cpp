@@ -2,6 +2,7 @@
 // against them, every spawn point inside them, and the hero's arrows flying through them.
 #include <gtest/gtest.h>
 
+#include "battle/tags.h"
 #include "enemies/enemy_field.h"
 #include "support/arena_bounds.h"
 
@@ -16,7 +17,7 @@ protected:
   std::string strays() {
     std::string out;
     for (auto& c : game().sp_layer->children()) {
-      if (c->destroyed() || (c->tag() != "enemy" && c->tag() != "role")) continue;
+      if (c->destroyed() || (c->tag() != tags::kEnemy && c->tag() != tags::kRole)) continue;
       const Vec3 p = c->position();
       if (!bounds.holds(p)) out += c->name() + " at " + std::to_string(p.x) + "," + std::to_string(p.y) + "; ";
     }

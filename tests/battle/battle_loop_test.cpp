@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "hub/main.h"
 #include "support/battle.h"
 
@@ -18,15 +19,15 @@ TEST(BattleLoop, TheFieldIsToppedUpOneEnemyAStepUntilTheQuotaIsSpent) {
   EXPECT_EQ(Game::game_enemy_num, 5);
   game.temp_add_enemy = 8;
   run.steps(1);
-  EXPECT_EQ(run.tagged("enemy").size(), 6u) << "at most one enemy a step";
+  EXPECT_EQ(run.tagged(tags::kEnemy).size(), 6u) << "at most one enemy a step";
   run.steps(6);
-  EXPECT_EQ(run.tagged("enemy").size(), 8u);
+  EXPECT_EQ(run.tagged(tags::kEnemy).size(), 8u);
   EXPECT_EQ(game.game_enemy_max_num, 22);
 
   game.temp_add_enemy = 10;
   game.game_enemy_max_num = 1;
   run.steps(6);
-  EXPECT_EQ(run.tagged("enemy").size(), 9u) << "nothing spawns once the quota is spent";
+  EXPECT_EQ(run.tagged(tags::kEnemy).size(), 9u) << "nothing spawns once the quota is spent";
   EXPECT_EQ(game.game_enemy_max_num, 0);
 }
 
@@ -34,7 +35,7 @@ TEST(BattleLoop, CharactersOnTheSpriteLayerTakeTheirDepthFromTheirHeight) {
   GameRun run(kStarted);
   run.steps(2);
   // Physics moves a chasing enemy after the layer has set its depth, so allow for one step's travel.
-  for (SceneObject* e : run.tagged("enemy")) EXPECT_NEAR(e->position().z, e->position().y - 5, 0.1f);
+  for (SceneObject* e : run.tagged(tags::kEnemy)) EXPECT_NEAR(e->position().z, e->position().y - 5, 0.1f);
   SceneObject& hero = run.object("sp_layer/role");
   EXPECT_FLOAT_EQ(hero.position().z, -1.8f - 5);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
 #include "support/battle.h"
@@ -39,7 +40,7 @@ TEST(BattleSetup, LaterBattlesStartAtOnce) {
 TEST(BattleSetup, LevelOneSpawnsFiveOfItsThirtyEnemiesOnTheEdges) {
   GameRun run;
   run.frames(1);
-  const auto enemies = run.tagged("enemy");
+  const auto enemies = run.tagged(tags::kEnemy);
   ASSERT_EQ(enemies.size(), 5u);
   for (SceneObject* e : enemies) {
     EXPECT_EQ(std::fabs(e->position().x), 3.8f);
@@ -75,7 +76,7 @@ TEST_P(BossLevelTest, OpensWithTheBossAloneAndItsLineWithTimeStopped) {
   Game& game = *Game::share();
   EXPECT_EQ(game.boss_index, c.boss);
   EXPECT_EQ(game.game_need_kill, 1);
-  const auto enemies = run.tagged("enemy");
+  const auto enemies = run.tagged(tags::kEnemy);
   ASSERT_EQ(enemies.size(), 1u);
   EXPECT_EQ(enemies[0]->name(), "boss" + std::to_string(c.boss));
   EXPECT_TRUE(enemies[0]->get<Enemy>()->is_boss);
@@ -90,7 +91,7 @@ TEST_P(BossLevelTest, OpensWithTheBossAloneAndItsLineWithTimeStopped) {
   EXPECT_EQ(run.engine().timeScale(), 0.f);
   EXPECT_EQ(run.get<Text>("canvas/txt_alive").text, "1 / 1");
   run.frames(60);
-  EXPECT_EQ(run.tagged("enemy").size(), 1u) << "no ordinary enemy joins a boss";
+  EXPECT_EQ(run.tagged(tags::kEnemy).size(), 1u) << "no ordinary enemy joins a boss";
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BossLevelTest,

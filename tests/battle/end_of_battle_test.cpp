@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "engine/draw_list.h"
 #include "hub/main.h"
 #include "support/battle.h"
@@ -127,7 +128,7 @@ TEST(EndOfBattle, APanelPartThatIsOnlyShownOrHiddenCannotCostThePointsThePickupO
     run.frames(1);
     ASSERT_EQ(run.object("canvas/ui_end").findChild(part), nullptr);
     Game& game = *Game::share();
-    for (SceneObject* e : run.tagged("enemy")) destroy(*e);  // no more kills, no more points
+    for (SceneObject* e : run.tagged(tags::kEnemy)) destroy(*e);  // no more kills, no more points
     game.game_enemy_max_num = 0;
     Main::game_get_xiuwei = 30;
     game.game_kill_num = game.game_need_kill;
@@ -163,7 +164,7 @@ TEST(EndOfBattle, ASecondLifeResumesTheSameBattleWithFullHearts) {
   run.steps(1);
   Game& game = *Game::share();
   game.game_kill_num = 12;
-  const auto enemies = run.tagged("enemy").size();
+  const auto enemies = run.tagged(tags::kEnemy).size();
   Main::role_hp = 0;
   run.steps(40);
   ASSERT_TRUE(shown(run, "canvas/ui_end"));
@@ -175,7 +176,7 @@ TEST(EndOfBattle, ASecondLifeResumesTheSameBattleWithFullHearts) {
   EXPECT_EQ(run.object("sp_layer/role").position().y, -1.8f);
   EXPECT_EQ(run.get<Image>("canvas/hp_layer/img2").sprite.name, "ui_hp");
   EXPECT_EQ(game.game_kill_num, 12);
-  EXPECT_EQ(run.tagged("enemy").size(), enemies);
+  EXPECT_EQ(run.tagged(tags::kEnemy).size(), enemies);
   run.steps(30);
   EXPECT_FALSE(shown(run, "canvas/ui_end")) << "the hero lives again";
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
 #include "support/battle.h"
@@ -20,9 +21,9 @@ TEST(BossFight, EachBossTakesTheHeartsOfAHeroWhoDoesNotShoot) {
     GameRun run({{"first_game", 1}, {"game_gk_index", c.level_index}, {"role_max_hp", 9}});
     run.run("frames 1\nclick canvas/ui_talk/btn_close");
     Game::level_shoot_speed = 1e9f;
-    const auto bosses = run.tagged("enemy");
+    const auto bosses = run.tagged(tags::kEnemy);
     ASSERT_EQ(bosses.size(), 1u);
-    EXPECT_EQ(bosses[0]->need<Enemy>("Enemy").enemy_index, c.kind);
+    EXPECT_EQ(bosses[0]->need<Enemy>().enemy_index, c.kind);
     run.run("seconds 20");
     EXPECT_LE(Main::role_hp, 6) << "three hearts or more in twenty seconds";
   }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
+#include "engine/fields.h"
 #include "hub/main.h"
 #include "platform/physics.h"
 #include "support/battle.h"
@@ -22,7 +24,7 @@ protected:
                       const std::string& assets = WULIN_ASSETS)
       : run(saved, "Game", 1, assets) {
     run.frames(1);
-    for (SceneObject* e : run.tagged("enemy")) destroy(*e);
+    for (SceneObject* e : run.tagged(tags::kEnemy)) destroy(*e);
     game().game_enemy_max_num = 0;
     game().game_need_kill = 1000;
     Game::level_shoot_speed = 1e9f;
@@ -58,13 +60,13 @@ protected:
 
   /// A field as the registry shows it (private ones included).
   template <class V> V field(const Component& c, const std::string& name) {
-    return run.engine().registry().classOf(c)->field(name)->dump(&c).template get<V>();
+    return dumpField(*run.engine().registry().classOf(c)->field(name), &c).template get<V>();
   }
   /// Sets a field through the registry, as data would, with every digit of a float kept.
   void setField(Component& c, const std::string& name, float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", value);
-    run.engine().registry().classOf(c)->field(name)->set(&c, text);
+    wl::setField(*run.engine().registry().classOf(c)->field(name), &c, text);
   }
   Vec2 velocity(Enemy& e) { return e.rigid_body->velocity(); }
   /// Whether the object with this id is still in the scene and not destroyed.
@@ -79,7 +81,7 @@ protected:
 private:
   Enemy& newest() {
     SceneObject& o = *game().sp_layer->children().back();
-    return o.need<Enemy>("Enemy");
+    return o.need<Enemy>();
   }
 };
 

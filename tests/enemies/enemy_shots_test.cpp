@@ -7,6 +7,7 @@
 #include "enemies/bullet_enemy.h"
 #include "enemies/enemy_field.h"
 #include "hero/role.h"
+#include "shots/bullet.h"
 
 namespace wl::test {
 namespace {
@@ -46,13 +47,13 @@ TEST_F(EnemyShots, EachTypeLeavesFromAboveTheEnemyAimedAtTheHeroWithItsPush) {
     EXPECT_FLOAT_EQ(p.x, at.x);
     EXPECT_FLOAT_EQ(p.y, at.y + 0.6f);
     EXPECT_FLOAT_EQ(p.z, at.z - 0.1f);
-    const BulletEnemy& b = shot.need<BulletEnemy>("BulletEnemy");
-    EXPECT_EQ(b.bullet_index, 100);
+    const BulletEnemy& b = shot.need<BulletEnemy>();
+    EXPECT_EQ(b.bullet_index, BulletEnemy::kFromEnemy);
     EXPECT_EQ(b.delay_bullet, 2.0f);
     EXPECT_EQ(b.bullet_atk, 1);
 
     run.steps(1);
-    const RigidBody2D& body = shot.need<RigidBody2D>("RigidBody2D");
+    const RigidBody2D& body = shot.need<RigidBody2D>();
     const Vec2 v = body.velocity();
     const float speed = std::hypot(v.x, v.y);
     EXPECT_NEAR(speed * body.mass / fixedDeltaTime(), c.force, 1e-2) << c.type;
@@ -81,7 +82,7 @@ TEST_F(EnemyShots, EachBossFiresItsOwnShotWhenItsAttackCompletesAndOnlyTheShooti
     if (c.kind) boss.enemy_index = c.kind;
     EXPECT_EQ(boss.enemy_index, c.kind ? c.kind : 20 + c.boss);
     boss.atk_delay = 0;
-    boss.enemyAct(1);
+    boss.enemyAct(Enemy::kAttack);
     EXPECT_TRUE(boss.atk_ing);
     EXPECT_EQ(boss.sp_efx->current(), "shf");
     EXPECT_EQ(boss.atk_delay, 2.0f);
@@ -101,9 +102,9 @@ TEST_F(EnemyShots, EachBossFiresItsOwnShotWhenItsAttackCompletesAndOnlyTheShooti
 }
 
 TEST_F(EnemyShots, AShotIsGoneOnTheStepItsTimeReachesItsLifetime) {
-  shooter().addBulletEnemy(100);
+  shooter().addBulletEnemy(Enemy::kFirstShot);
   SceneObject& shot = onlyShot();
-  shot.need<BulletEnemy>("BulletEnemy").delay_bullet = 0.04f;  // two steps, exactly
+  shot.need<BulletEnemy>().delay_bullet = 0.04f;  // two steps, exactly
   run.steps(1);
   EXPECT_FALSE(shot.destroyed());
   run.steps(1);
@@ -118,17 +119,18 @@ TEST_F(EnemyShots, AShotStopsOnlyAtTheHerosHitAreaAndCostsAHeartUnlessTheHeroIsI
     bool stops;
     int hearts_lost;
   };
-  const Case cases[] = {{"sp_layer/role", 100, false, false, 0}, {"sp_layer/role/hit", 100, false, true, 1},
-                        {"sp_layer/role/hit", 100, true, true, 0}, {"sp_layer/role/hit", 0, false, false, 0}};
+  constexpr int kHurtsHero = BulletEnemy::kFromEnemy;
+  const Case cases[] = {{"sp_layer/role", kHurtsHero, false, false, 0}, {"sp_layer/role/hit", kHurtsHero, false, true, 1},
+                        {"sp_layer/role/hit", kHurtsHero, true, true, 0}, {"sp_layer/role/hit", Bullet::kArrow, false, false, 0}};
   Enemy& boss = shooter();
   for (const Case& c : cases) {
     Main::role_hp = 9;
     game().role_wudi_state = c.invulnerable;
-    boss.addBulletEnemy(101);
+    boss.addBulletEnemy(Enemy::kFirstShot + 1);
     SceneObject& shot = onlyShot();
-    shot.need<BulletEnemy>("BulletEnemy").bullet_index = c.bullet_index;
-    shot.need<BulletEnemy>("BulletEnemy").onTriggerEnter(run.object(c.touched));
-    shot.need<BulletEnemy>("BulletEnemy").onTriggerEnter(boss.object());
+    shot.need<BulletEnemy>().bullet_index = c.bullet_index;
+    shot.need<BulletEnemy>().onTriggerEnter(run.object(c.touched));
+    shot.need<BulletEnemy>().onTriggerEnter(boss.object());
     EXPECT_EQ(shot.destroyed(), c.stops) << c.touched << " " << c.bullet_index;
     EXPECT_EQ(Main::role_hp, 9 - c.hearts_lost) << c.touched << " " << c.invulnerable;
     destroy(shot);
@@ -141,7 +143,7 @@ TEST_F(EnemyShots, AShotFlyingIntoTheHeroEndsThereEvenWhenItCannotHurt) {
     Main::role_hp = 9;
     game().role_wudi_state = invulnerable;
     Enemy& boss = still(spawnBoss(3, {kHero.x, kHero.y - 2.5f, kHero.z - 2.5f}));
-    boss.addBulletEnemy(102);
+    boss.addBulletEnemy(Enemy::kFirstShot + 2);
     run.run("seconds 1");
     EXPECT_TRUE(shots().empty()) << "stopped well before its lifetime";
     EXPECT_EQ(Main::role_hp, invulnerable ? 9 : 8);

@@ -3,6 +3,7 @@
 // never shows past the painted ground.
 #include <gtest/gtest.h>
 
+#include "battle/tags.h"
 #include "engine/draw_list.h"
 #include "platform/camera.h"
 #include "support/arena_bounds.h"
@@ -23,7 +24,7 @@ TEST_P(BossEntrance, TheBossIsSeenWholeAndNothingOfTheHudCoversIt) {
   const auto& [level, shape] = GetParam();
   GameRun run({{"first_game", 1}, {"game_gk_index", level.gkIndex}}, "Game", level.seed);
   run.frames(1);
-  const auto bosses = run.tagged("enemy");
+  const auto bosses = run.tagged(tags::kEnemy);
   ASSERT_EQ(bosses.size(), 1u);
   const DrawList frame = buildDrawList(run.engine(), {}, shape.screen);
   const Area boss = areaOfItems(frame, idsUnder(*bosses[0]));

@@ -99,7 +99,7 @@ TEST_F(HitShow, TheHurtHeroFlashesRedAndTheWorldShakesButNeverTheUi) {
   const DrawList before = frame();
   EXPECT_FLOAT_EQ(length(before.shake), 0);
 
-  hero().need<Role>("Role").beAttack(1);
+  hero().need<Role>().beAttack(1);
   const DrawList hit = frame();
   const Rgba flash = flashOver(hit, body);
   EXPECT_GT(flash.a, 100);

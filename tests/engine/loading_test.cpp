@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/engine.h"
+#include "game/game_classes.h"
 #include "support/probe.h"
 #include "support/temp_dir.h"
 
@@ -70,6 +71,17 @@ const BadFile kBadFiles[] = {
      "object 'a': component Probe: field 'pokes': 4294967296 is out of range"},
     {"huge float in an int field", R"({"objects": [{"name": "a", "components": [{"type": "Probe", "pokes": 1e300}]}]})",
      "object 'a': component Probe: field 'pokes': expected an integer"},
+    {"flag that is not true or false", R"({"objects": [{"name": "a", "components": [{"type": "AudioSource", "loop": 1}]}]})",
+     "object 'a': component AudioSource: field 'loop': expected true or false"},
+    {"unknown sound", R"({"objects": [{"name": "a", "components": [{"type": "AudioSource", "clip": "nope"}]}]})",
+     "object 'a': component AudioSource: field 'clip': no sound named 'nope'"},
+    {"pair that is not two numbers", R"({"objects": [{"name": "a", "components": [{"type": "CameraRig", "min": [1]}]}]})",
+     "object 'a': component CameraRig: field 'min': expected [x, y]"},
+    {"array of the wrong length", R"({"objects": [{"name": "a", "components": [{"type": "Main", "btnSkill": ["a", "a"]}]}]})",
+     "object 'a': component Main: field 'btnSkill': expected 8 elements, found 2"},
+    {"component reference to an object without it",
+     R"({"objects": [{"name": "a", "components": [{"type": "Main", "txt_money": "a"}]}]})",
+     "object 'a': component Main: field 'txt_money': object 'a' has no such component"},
     {"children not a list", R"({"objects": [{"name": "a", "children": 3}]})", "object 'a': children must be an array"},
     {"components not a list", R"({"objects": [{"name": "a", "components": {"type": "Probe"}}]})",
      "object 'a': components must be an array"},
@@ -87,7 +99,10 @@ TEST_P(LoadingTest, BadSceneIsReportedWithFileObjectAndField) {
     else std::filesystem::copy_file(entry.path(), dir.path() / rel);
   }
   dir.write("scenes/Bad.json", GetParam().scene);
-  Engine engine(EngineConfig{dir.path(), 1, {}, {}}, &Probe::registerWith);
+  Engine engine(EngineConfig{dir.path(), 1, {}, {}}, [](Registry& r) {
+    Probe::registerWith(r);
+    registerGameClasses(r);
+  });
   try {
     engine.openScene("Bad");
     FAIL() << "loaded";

@@ -9,6 +9,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/engine.h"
+#include "engine/json.h"
 #include "engine/rig.h"
 #include "platform/animation.h"
 #include "support/probe.h"

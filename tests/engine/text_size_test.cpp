@@ -9,6 +9,7 @@
 
 #include "app/ad_overlay.h"
 #include "engine/draw_list.h"
+#include "engine/json.h"
 #include "support/battle.h"
 #include "support/screens.h"
 

@@ -27,7 +27,7 @@ public:
   std::vector<Notice> notices() {
     std::vector<Notice> out;
     for (auto& child : run.object("canvas/other_layer").children())
-      if (!child->destroyed()) out.push_back({child->name(), child->child("txt").need<Text>("Text").text});
+      if (!child->destroyed()) out.push_back({child->name(), child->child("txt").need<Text>().text});
     return out;
   }
 

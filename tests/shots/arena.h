@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
 #include "platform/physics.h"
@@ -20,7 +21,7 @@ protected:
   // Level 9: an ordinary enemy has 45 hit points, an arrow deals 10.
   Arena() : run({{"first_game", 1}, {"game_gk_index", 8}}) {
     run.steps(1);
-    for (SceneObject* e : run.tagged("enemy")) destroy(*e);
+    for (SceneObject* e : run.tagged(tags::kEnemy)) destroy(*e);
     game().game_enemy_max_num = 0;
     Game::level_shoot_speed = 1e6f;
     game().role_wudi_state = true;
@@ -44,7 +45,7 @@ protected:
   /// Lets `e` start (hit points set by the level), then gives it `hp` of them.
   Enemy& started(SceneObject& e, float hp) {
     run.steps(1);
-    Enemy& enemy = e.need<Enemy>("Enemy");
+    Enemy& enemy = e.need<Enemy>();
     enemy.enemy_hp = enemy.enemy_max_hp = hp;
     return enemy;
   }
@@ -56,7 +57,7 @@ protected:
       if (c->name() == name && !c->destroyed()) out.push_back(c.get());
     return out;
   }
-  static Vec2 velocity(SceneObject& o) { return o.need<RigidBody2D>("RigidBody2D").velocity(); }
+  static Vec2 velocity(SceneObject& o) { return o.need<RigidBody2D>().velocity(); }
 
   GameRun run;
 };

@@ -10,11 +10,11 @@ namespace {
 class EffectShow : public Arena {};
 
 TEST_F(EffectShow, AnOrdinaryNumberRisesWithinATenthOfASecondAndGoesAtThreeTenths) {
-  game().addNum(25, {1, 2, 0}, 0);
+  game().addNum(25, {1, 2, 0}, Game::kHitNumber);
   const auto numbers = onLayer("up_txt");
   ASSERT_EQ(numbers.size(), 1u);
   SceneObject& n = *numbers[0];
-  EXPECT_EQ(n.need<Text>("Text").text, "-25");
+  EXPECT_EQ(n.need<Text>().text, "-25");
   EXPECT_EQ(n.localPosition(), (Vec3{1, 3, -30}));
   run.run("seconds 0.1");
   EXPECT_NEAR(n.localPosition().y, 3.3f, 1e-4);
@@ -35,15 +35,15 @@ struct NumberCase {
 
 TEST_F(EffectShow, EachStyleHasItsTemplateTextAndPop) {
   const NumberCase cases[] = {
-      {0, 20, "up_txt", "-20", 1, 1},
-      {1, 50, "up_txt_b", "-50", 0.1f, 1.2f},
-      {2, 99, "up_txt_sk", "秒杀", 1, 1},
-      {3, 7, "up_txt_burn", "-7", 1, 1},
+      {Game::kHitNumber, 20, "up_txt", "-20", 1, 1},
+      {Game::kCriticalNumber, 50, "up_txt_b", "-50", 0.1f, 1.2f},
+      {Game::kInstantKillNumber, 99, "up_txt_sk", "秒杀", 1, 1},
+      {Game::kBurnNumber, 7, "up_txt_burn", "-7", 1, 1},
   };
   for (const NumberCase& c : cases) {
     game().addNum(c.value, {0, 0, 0}, c.style);
     SceneObject& n = *onLayer(c.name).at(0);
-    EXPECT_EQ(n.need<Text>("Text").text, c.text) << c.style;
+    EXPECT_EQ(n.need<Text>().text, c.text) << c.style;
     EXPECT_FLOAT_EQ(n.localScale().x, c.startScale) << c.style;
     run.run("seconds 0.1");
     EXPECT_NEAR(n.localScale().x, c.endScale, 1e-4) << c.style;
@@ -65,7 +65,7 @@ TEST_F(EffectShow, SparksAndDeathBurstsGoWhenTheirAnimationCompletes) {
     game().addEfx(c.name, {0.5f, -2, -7}, 0);
     SceneObject& e = *onLayer(c.name).at(0);
     EXPECT_EQ(e.localPosition(), (Vec3{0.5f, -2, -7}));
-    EXPECT_EQ(e.need<SkeletonAnimation>("SkeletonAnimation").current(), c.name);
+    EXPECT_EQ(e.need<SkeletonAnimation>().current(), c.name);
     run.run("seconds " + std::to_string(c.seconds - 0.05f));
     EXPECT_EQ(onLayer(c.name).size(), 1u) << c.name;
     run.run("seconds 0.1");
@@ -76,11 +76,11 @@ TEST_F(EffectShow, SparksAndDeathBurstsGoWhenTheirAnimationCompletes) {
 TEST_F(EffectShow, AnEffectOfAnyOtherNameStaysAfterItsAnimation) {
   SceneObject& e = instantiate(loadTemplate("Pre/hit_efx"), {}, 0);
   e.setParent(&layer(), false);
-  e.need<SkeletonAnimation>("SkeletonAnimation").skeleton = "hero_add_hp";
-  e.need<Efx>("Efx").initEfx("add_hp", 0);
+  e.need<SkeletonAnimation>().skeleton = "hero_add_hp";
+  e.need<Efx>().initEfx("add_hp", 0);
   run.run("seconds 1");
   ASSERT_EQ(onLayer("hit_efx").size(), 1u);
-  EXPECT_TRUE(e.need<SkeletonAnimation>("SkeletonAnimation").complete);
+  EXPECT_TRUE(e.need<SkeletonAnimation>().complete);
 }
 
 TEST_F(EffectShow, AnAttachedSparkRidesOnItsTargetAndGoesWithIt) {

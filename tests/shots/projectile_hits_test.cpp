@@ -1,5 +1,6 @@
 // What the hero's projectiles and explosions do to the enemies they touch, and the mine.
 #include "shots/arena.h"
+#include "shots/bomb.h"
 #include "shots/zha_dan.h"
 
 namespace wl::test {
@@ -74,9 +75,9 @@ TEST_F(ProjectileHit, ItemExplosionDealsAllHitPointsOrATenthOfABossTruncated) {
   };
   for (const ItemDamageCase& c : cases) {
     SceneObject& e = enemyAt({2, 0}, c.templ);
-    e.need<Enemy>("Enemy").is_boss = std::string(c.templ) == "Pre/boss0";
+    e.need<Enemy>().is_boss = std::string(c.templ) == "Pre/boss0";
     Enemy& enemy = started(e, c.maxHp);
-    game().addBmob("item_efx0", e.position(), 1, 0);
+    game().addBmob("item_efx0", e.position(), Bomb::kItem, 0);
     run.steps(2);
     EXPECT_EQ(enemy.enemy_hp, c.hpAfter) << c.templ;
     destroy(e);
@@ -87,7 +88,7 @@ TEST_F(ProjectileHit, ItemExplosionDealsAllHitPointsOrATenthOfABossTruncated) {
 TEST_F(ProjectileHit, BarrageProjectilesDealItemDamageAndFlyOn) {
   Enemy& enemy = started(enemyAt({0, 2}), 45);
   const Vec3 below = enemy.object().localPosition();
-  game().addBullet_item(12, {below.x, below.y - 1.2f, below.z});
+  game().addBullet_item(Bullet::kCross, {below.x, below.y - 1.2f, below.z});
   run.steps(10);
   EXPECT_EQ(enemy.enemy_hp, 0);
   EXPECT_EQ(onLayer("bullet_item1").size(), 4u);
@@ -109,7 +110,7 @@ TEST_F(ProjectileHit, ASkillExplosionDealsItsDamageToEachEnemyAndPushesAwayFromT
   Enemy& a = started(enemyAt({1.5f, 0}), 45);
   Enemy& b = started(enemyAt({1.5f, 0.6f}), 45);
   // The explosion's centre is right of both: they are still pushed away from the hero.
-  game().addBmob("bomb_efx", {2.3f, hero().position().y, hero().position().z}, 0, 30);
+  game().addBmob("bomb_efx", {2.3f, hero().position().y, hero().position().z}, Bomb::kSkill, 30);
   run.steps(2);
   EXPECT_EQ(a.enemy_hp, 15);
   EXPECT_EQ(b.enemy_hp, 15);
@@ -133,7 +134,7 @@ TEST_F(ProjectileHit, AnExplosionOfNoKnownKindHurtsNothingAndGoes) {
 TEST_F(ProjectileHit, AMineReactsToTheHerosFirstTouchOnlyAndGoesALittleOverTwoSecondsLater) {
   game().addZhaDan(3, hero().position());
   SceneObject& mine = *onLayer("sp_zha").at(0);
-  ZhaDan& zha = mine.need<ZhaDan>("ZhaDan");
+  ZhaDan& zha = mine.need<ZhaDan>();
   run.steps(1);
   EXPECT_EQ(zha.zhan_dan_index, 1);
   EXPECT_EQ(run.get<SkeletonAnimation>("sp_layer/sp_zha").current(), "bj");

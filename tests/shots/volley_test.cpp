@@ -113,7 +113,7 @@ TEST_F(ShotVolley, ArrowsLeaveFromAboveTheHeroJustNearerTheViewerAndFlyAlongThei
     EXPECT_FLOAT_EQ(a->localPosition().x, h.x);
     EXPECT_FLOAT_EQ(a->localPosition().y, h.y + 0.4f);
     EXPECT_FLOAT_EQ(a->localPosition().z, h.z - 0.1f);
-    EXPECT_EQ(a->get<Bullet>()->bullet_type, 0);
+    EXPECT_EQ(a->get<Bullet>()->bullet_type, Bullet::kArrow);
   }
   run.steps(1);
   for (SceneObject* a : arrows()) {
@@ -135,9 +135,9 @@ TEST_F(ShotVolley, ItemBarragesRingAndCrossTheirCentre) {
   std::vector<float> ring;
   for (int k = 0; k < 18; ++k) ring.push_back(20.f * k);
   const BarrageCase cases[] = {
-      {10, "bullet_item0", ring, 2},
-      {12, "bullet_item1", {0, 90, 180, 270}, 1},
-      {11, "bullet_item1", {}, 0},
+      {Bullet::kRing, "bullet_item0", ring, 2},
+      {Bullet::kCross, "bullet_item1", {0, 90, 180, 270}, 1},
+      {Bullet::kBlade, "bullet_item1", {}, 0},
   };
   const Vec3 centre{1, -3, -8};
   for (const BarrageCase& c : cases) {
@@ -149,7 +149,7 @@ TEST_F(ShotVolley, ItemBarragesRingAndCrossTheirCentre) {
       EXPECT_EQ(s->get<Bullet>()->bullet_type, c.kind);
       EXPECT_EQ(s->get<Bullet>()->delay_bullet, c.lifetime);
     }
-    if (c.kind == 12) {
+    if (c.kind == Bullet::kCross) {
       run.steps(1);
       const Vec2 expected[] = {{0, 8}, {-8, 0}, {0, -8}, {8, 0}};  // up, left, down, right
       for (int k = 0; k < 4; ++k) {

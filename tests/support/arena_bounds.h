@@ -15,7 +15,7 @@ struct ArenaBounds {
 
   static ArenaBounds of(GameRun& run) {
     auto wall = [&](const std::string& name) -> SceneObject& { return run.object("arena/" + name); };
-    auto half = [&](const std::string& name) { return wall(name).need<BoxCollider2D>("BoxCollider2D").size * 0.5f; };
+    auto half = [&](const std::string& name) { return wall(name).need<BoxCollider2D>().size * 0.5f; };
     return {wall("wall_left").position().x + half("wall_left").x, wall("wall_right").position().x - half("wall_right").x,
             wall("wall_bottom").position().y + half("wall_bottom").y, wall("wall_top").position().y - half("wall_top").y};
   }

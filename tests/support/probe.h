@@ -34,8 +34,10 @@ public:
   }
 
   static void registerWith(Registry& r) {
-    r.add<Probe>("Probe").field("label", &Probe::label).field("pokes", &Probe::pokes).op("poke", &Probe::poke);
+    r.add<Probe>().field("label", &Probe::label).field("pokes", &Probe::pokes).op("poke", &Probe::poke);
   }
 };
 
 }  // namespace wl::test
+
+template <> inline constexpr const char* wl::className<wl::test::Probe> = "Probe";

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/dump.h"
+#include "engine/fields.h"
 #include "engine/game_input.h"
 #include "engine/input_words.h"
 #include "platform/joystick.h"
@@ -105,7 +106,7 @@ ScriptRunner::ScriptRunner(FramePipeline& pipeline, std::ostream& out)
       if (path.empty()) {
         const FieldInfo* f = info->staticField(field);
         if (!f) c.fail("no static field " + codec::quote(cls + "." + field));
-        f->set(nullptr, c.words[2]);
+        setField(*f, nullptr, c.words[2]);
         return;
       }
       const FieldInfo* f = info->field(field);

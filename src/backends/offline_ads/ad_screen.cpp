@@ -1,5 +1,7 @@
 #include "backends/offline_ads/ad_screen.h"
 
+#include "engine/json.h"
+
 namespace wl::ads {
 
 std::optional<AdScreen::Kind> AdScreen::kind() const {

@@ -3,9 +3,10 @@
 // of real time (it runs while the game's time stands still) and its controls. The offline
 // services put their ads here; the headless script presses the controls.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+
+#include "engine/json_fwd.h"
 
 namespace wl::ads {
 

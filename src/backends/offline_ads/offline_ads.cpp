@@ -1,5 +1,7 @@
 #include "backends/offline_ads/offline_ads.h"
 
+#include "engine/json.h"
+
 namespace wl::ads {
 
 nlohmann::json OfflineAds::dump() const {

@@ -2,12 +2,11 @@
 // Both offline ad services of one running program, on one screen and one event queue. The
 // app makes them and hands them to the engine, which pumps them once a frame; the headless
 // runner's "ads" command and the autoplay act on their settings and screen.
-#include <nlohmann/json.hpp>
-
 #include "backends/offline_ads/ad_backend.h"
 #include "backends/offline_ads/offline_network.h"
 #include "backends/offline_ads/offline_video_service.h"
 #include "engine/ad_services.h"
+#include "engine/json_fwd.h"
 
 namespace wl::ads {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/json.h"
+
 namespace wl::ads {
 
 namespace {

@@ -2,11 +2,11 @@
 // The offline ad network: interstitials and the one rewarded video of the whole program.
 // Loads end after a delay with an ad or without one; ads are shown on the shared screen.
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "backends/offline_ads/ad_backend.h"
+#include "engine/json_fwd.h"
 #include "platform/ads.h"
 
 namespace wl::ads {

@@ -1,5 +1,7 @@
 #include "backends/offline_ads/offline_video_service.h"
 
+#include "engine/json.h"
+
 namespace wl::ads {
 
 void OfflineVideoService::initialize(const std::string& gameId) {

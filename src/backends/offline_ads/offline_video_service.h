@@ -2,10 +2,10 @@
 // The offline video ad service: once initialised it keeps one video of its default placement
 // at hand, fetching again after every show and retrying while none comes; a show ends in
 // exactly one result for its handler.
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "backends/offline_ads/ad_backend.h"
+#include "engine/json_fwd.h"
 #include "platform/ads.h"
 
 namespace wl::ads {

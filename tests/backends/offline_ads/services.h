@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/offline_ads/offline_ads.h"
+#include "engine/json.h"
 
 namespace wl::test {
 

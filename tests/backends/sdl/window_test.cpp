@@ -240,7 +240,7 @@ TEST_P(WindowShapes, TheCanvasTakesTheWindowsShapeAndTapsLandWhereThingsAreDrawn
   ASSERT_TRUE(story.activeSelf());
   // The story's lines sit at the bottom: a tap on them turns the page.
   game.click(game.centreOf("canvas/ui_cg/txt"));
-  EXPECT_EQ(game.object("Logo").need<Logo>("Logo").cg_index, 1);
+  EXPECT_EQ(game.object("Logo").need<Logo>().cg_index, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowShapes,
