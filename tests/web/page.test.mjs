@@ -200,7 +200,12 @@ describe('the page in a phone browser', () => {
     withBrowser(async (browser) => {
       const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
       await tapToStart(page);
-      const back = () => page.evaluate(() => Module._wulin_back());
+      // A key acts on the frame on screen: what the last key opened must have been drawn.
+      const back = async () => {
+        const now = (await dump(page)).frame;
+        await until(page, (s) => s.frame > now + 1, 'the next frame drawn');
+        return page.evaluate(() => Module._wulin_back());
+      };
       const settings = (s) => s.objects.some((o) => o.path.endsWith('/set_layer'));
       await until(page, (s) => s.time_scale === 0, 'the first battle\'s tutorial panel');
       await back();
