@@ -71,6 +71,30 @@ describe('the page in a phone browser', () => {
     assert.ok(shot.commonest < 0.9, `one colour covers ${Math.round(shot.commonest * 100)}% of the canvas`);
   }));
 
+  // Making a texture the target costs a wait for the GPU process on every switch, most of a
+  // frame's time: the battle draws straight into the page's canvas.
+  test('a battle is drawn straight into the canvas, through no framebuffer of its own', () =>
+    withBrowser(async (browser) => {
+      const countSwitches = () => {
+        window.wulinTargetSwitches = 0;
+        for (const type of [WebGLRenderingContext, WebGL2RenderingContext]) {
+          const bind = type.prototype.bindFramebuffer;
+          type.prototype.bindFramebuffer = function (target, framebuffer) {
+            if (framebuffer) ++window.wulinTargetSwitches;
+            return bind.call(this, target, framebuffer);
+          };
+        }
+      };
+      const { page } = await openGame(browser, site.url + '?args=--scene%20Game%20--autoplay',
+                                      { prepare: (p) => p.evaluateOnNewDocument(countSwitches) });
+      await tapToStart(page);
+      const from = (await dump(page)).frame;
+      await until(page, (d) => d.frame > from + 60, 'a second of the battle');
+      assert.equal(await page.evaluate(() => window.wulinTargetSwitches), 0);
+      const shot = await pictureStats(page);
+      assert.ok(shot.colours > 200, `a drawn battle has many colours, not ${shot.colours}`);
+    }));
+
   test('touches start the game, let its sound play and page through the story', () => withBrowser(async (browser) => {
     const { page } = await openGame(browser, site.url);
     const sound = () => page.evaluate(() => Module.SDL2.audioContext.state);
@@ -176,7 +200,12 @@ describe('the page in a phone browser', () => {
     withBrowser(async (browser) => {
       const { page } = await openGame(browser, site.url + '?args=--scene%20Game');
       await tapToStart(page);
-      const back = () => page.evaluate(() => Module._wulin_back());
+      // A key acts on the frame on screen: what the last key opened must have been drawn.
+      const back = async () => {
+        const now = (await dump(page)).frame;
+        await until(page, (s) => s.frame > now + 1, 'the next frame drawn');
+        return page.evaluate(() => Module._wulin_back());
+      };
       const settings = (s) => s.objects.some((o) => o.path.endsWith('/set_layer'));
       await until(page, (s) => s.time_scale === 0, 'the first battle\'s tutorial panel');
       await back();

@@ -226,8 +226,10 @@ void Painter::text(const DrawItem& d, const Affine& canvas) {
 }
 
 void Painter::draw(const DrawList& frame) {
+  // Filled rather than cleared: a clear takes the whole target, bars beside the viewport too.
   SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, nullptr);
   for (const DrawItem& d : frame.items) {
     switch (d.kind) {
       case DrawItem::Kind::Sprite:

@@ -1,8 +1,9 @@
 #pragma once
-// Executes a frame's draw list on an SDL renderer, into whatever target is current: the
-// window's canvas texture or an offscreen surface. Pictures load by sprite name from the
-// media folder and are kept; a picture that does not load is named once in the log and
-// drawn as a labelled placeholder box, so the screen still shows what is where.
+// Executes a frame's draw list on an SDL renderer, into whatever target and viewport are
+// current: the window's canvas texture, the window itself, or an offscreen surface. Pictures
+// load by sprite name from the media folder and are kept; a picture that does not load is
+// named once in the log and drawn as a labelled placeholder box, so the screen still shows
+// what is where.
 #include <SDL.h>
 
 #include <map>
@@ -23,7 +24,7 @@ public:
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  /// Clears the target to the ground colour and draws every item in order.
+  /// Fills the viewport with the ground colour and draws every item in order.
   void draw(const DrawList& frame);
   float scale() const { return scale_; }
 

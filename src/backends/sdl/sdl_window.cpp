@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,6 +17,17 @@ namespace wl {
 namespace {
 
 constexpr float kHighDensity = 1.25f;  // device pixels per canvas pixel from which @2x is drawn
+
+// In a browser, SDL's OpenGL ES renderer asks WebGL for the framebuffer's status each time a
+// texture becomes the target, which waits until the GPU process has finished the frame
+// before: there the frame is drawn straight into the page's canvas, scaled to it. A desktop
+// window draws into a texture of the canvas's size and copies that: the same pixels at any
+// window size (SDL's software renderer blends into a window's own surface with other roundings).
+#ifdef __EMSCRIPTEN__
+constexpr bool kStraightIntoWindow = true;
+#else
+constexpr bool kStraightIntoWindow = false;
+#endif
 
 /// Linux without a GPU that renders (no render node, no NVIDIA device): OpenGL there is Mesa's
 /// software rasterizer (llvmpipe), which draws our frames at half the speed of SDL's own
@@ -145,36 +157,61 @@ void SdlWindow::fitCanvas() {
   canvasHeight_ = height;
   const float scale = letterbox(true).h / canvasHeight_ > kHighDensity ? 2.f : 1.f;
   const bool rescaled = !painter_ || painter_->scale() != scale;
-  if (!rescaled && !reshaped) return;
   if (rescaled) {
     // Its pictures and texts are kept at one density.
     painter_.reset();
     painter_ = std::make_unique<Painter>(renderer_, media_, scale);
   }
+  if (!rescaled && !reshaped) return;
+  pixelWidth_ = static_cast<int>(kCanvasWidth * scale);
+  pixelHeight_ = static_cast<int>(canvasHeight_ * scale);
+  if (kStraightIntoWindow) return;
   if (canvas_) SDL_DestroyTexture(canvas_);
-  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              static_cast<int>(kCanvasWidth * scale), static_cast<int>(canvasHeight_ * scale));
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, pixelWidth_, pixelHeight_);
 }
 
 void SdlWindow::present(const DrawList& frame) {
-  SDL_SetRenderTarget(renderer_, canvas_);
-  painter_->draw(frame);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  const Box box = letterbox(true);
+  if (canvas_) {
+    SDL_SetRenderTarget(renderer_, canvas_);
+    painter_->draw(frame);
+    SDL_SetRenderTarget(renderer_, nullptr);
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const Box box = letterbox(true);
-  const SDL_FRect dst{box.x, box.y, box.w, box.h};
-  SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+  if (canvas_) {
+    const SDL_FRect dst{box.x, box.y, box.w, box.h};
+    SDL_RenderCopyF(renderer_, canvas_, nullptr, &dst);
+  } else {
+    // The canvas's pixels mapped onto the letterbox as that copy stretches them.
+    const float sx = box.w / static_cast<float>(pixelWidth_), sy = box.h / static_cast<float>(pixelHeight_);
+    SDL_RenderSetScale(renderer_, sx, sy);
+    const SDL_Rect view{static_cast<int>(std::lround(box.x / sx)), static_cast<int>(std::lround(box.y / sy)),
+                        pixelWidth_, pixelHeight_};
+    SDL_RenderSetViewport(renderer_, &view);
+    painter_->draw(frame);
+  }
   SDL_RenderPresent(renderer_);
 }
 
 SdlWindow::Pixels SdlWindow::canvasPixels() {
   Pixels p;
-  SDL_QueryTexture(canvas_, nullptr, nullptr, &p.width, &p.height);
+  if (canvas_) {
+    SDL_SetRenderTarget(renderer_, canvas_);
+    p.width = pixelWidth_;
+    p.height = pixelHeight_;
+  } else {
+    // The viewport, where the last frame was drawn.
+    SDL_Rect view{};
+    SDL_RenderGetViewport(renderer_, &view);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    p.width = static_cast<int>(std::floor(view.w * sx));
+    p.height = static_cast<int>(std::floor(view.h * sy));
+  }
   p.argb.resize(static_cast<std::size_t>(p.width) * p.height);
-  SDL_SetRenderTarget(renderer_, canvas_);
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, p.argb.data(), p.width * 4) != 0) p = {};
-  SDL_SetRenderTarget(renderer_, nullptr);
+  if (canvas_) SDL_SetRenderTarget(renderer_, nullptr);
   return p;
 }
 

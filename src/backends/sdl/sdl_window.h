@@ -65,13 +65,15 @@ public:
   /// The strips at the window's top and bottom that a notch or a gesture bar takes, in window
   /// points (the browser's page gives them; a desktop window has none).
   void setSafeArea(float top, float bottom);
-  /// Writes the last presented frame (canvas resolution) as a PNG; false with a log line.
+  /// Writes the last presented frame as a PNG, at canvas resolution (in the browser at the page
+  /// canvas's); false with a log line.
   bool screenshot(const std::filesystem::path& file);
   struct Pixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> argb;  ///< rows top to bottom, 0xAARRGGBB
   };
-  /// The last presented frame's pixels at canvas resolution.
+  /// The last presented frame's pixels at canvas resolution (in the browser at the page
+  /// canvas's, read before the page shows it: within the frame).
   Pixels canvasPixels();
   void toggleFullscreen();
   /// Whether presenting waits for the display's refresh.
@@ -85,14 +87,16 @@ private:
   /// The canvas's place in the window, in window points (for input) or output pixels.
   Box letterbox(bool pixels) const;
   Vec2 toCanvas(float windowX, float windowY) const;
-  /// Makes the canvas texture the window's shape and density ask for.
+  /// Lays the canvas out as the window's shape and density ask: drawn into a texture of its
+  /// own and copied onto the window, or straight into the window where that is cheaper.
   void fitCanvas();
   void key(const SDL_Event& e, Controls& controls, const DrawList& shown, const Overlay& overlay, WindowEvents& out);
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   const MediaFiles& media_;
-  SDL_Texture* canvas_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;  // nullptr: the frame is drawn straight into the window
+  int pixelWidth_ = 0, pixelHeight_ = 0;  // the canvas in device pixels
   std::unique_ptr<Painter> painter_;
   _SDL_GameController* pad_ = nullptr;
   bool vsync_ = false;

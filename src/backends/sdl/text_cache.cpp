@@ -20,10 +20,21 @@ const char* kFontFiles[][2] = {{"brush", "fonts/brush.ttf"}, {"sans", "fonts/san
 
 SDL_Color sdl(Rgba c) { return {c.r, c.g, c.b, c.a}; }
 
-std::string keyOf(const DrawItem& d, float scale) {
-  auto hex = [](Rgba c) { return std::to_string((c.r << 24) | (c.g << 16) | (c.b << 8) | c.a); };
-  return d.font + "|" + std::to_string(d.size) + "|" + std::to_string(scale) + "|" + hex(d.color) + "|" +
-         hex(d.outline) + "|" + std::to_string(d.outline_width) + "|" + std::to_string(d.wrap) + "|" + d.name;
+/// Writes the key of a text into `key`: the bytes of its numbers, its font and its text. Every
+/// text on screen is looked up every frame, so the key is built in place, without a number
+/// written out.
+void keyOf(const DrawItem& d, float scale, std::string& key) {
+  key.clear();
+  auto add = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+  add(d.size);
+  add(scale);
+  add(d.color);
+  add(d.outline);
+  add(d.outline_width);
+  add(d.wrap);
+  key += d.font;
+  key += '\0';
+  key += d.name;
 }
 
 std::string encode(const std::u32string& text) {
@@ -225,8 +236,10 @@ SDL_Surface* TextCache::renderPixelFont(const DrawItem& d, float scale) {
 }
 
 const TextCache::Rendered& TextCache::get(const DrawItem& item, float scale) {
-  const std::string key = keyOf(item, scale);
-  Entry& e = entries_[key];
+  keyOf(item, scale, key_);
+  auto found = entries_.find(key_);
+  if (found == entries_.end()) found = entries_.emplace(key_, Entry{}).first;
+  Entry& e = found->second;
   e.lastUsed = frame_;
   if (e.r.texture) return e.r;
   // A font found broken on the way is dropped, and the text tries the other one.

@@ -54,6 +54,7 @@ private:
   SDL_Renderer* renderer_;
   Fonts fonts_;
   std::unordered_map<std::string, Entry> entries_;
+  std::string key_;  // the last text's key, its room kept from frame to frame
   std::uint64_t frame_ = 0;
 };
 
