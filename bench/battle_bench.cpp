@@ -22,29 +22,40 @@ constexpr long kFrameLimit = 60L * 60 * 10;
 
 /// A level-1 battle played by the autoplay from the scene's opening to the end panel. The
 /// engine is made once, so a battle's time is the game's own, not the assets' first reading
-/// (which a whole run of the binary adds: see the README).
+/// (which a whole run of the binary adds: see the README). The player's thinking is timed
+/// apart: it is our test driver, not part of the game a player runs, and it costs far more
+/// a frame than the battle itself.
 void Level1Battle(benchmark::State& state) {
   auto store = std::make_unique<MemoryPreferenceStore>();
   store->setInt("first_game", 1);
   auto offline = std::make_unique<ads::OfflineAds>();
   ads::OfflineAds& ads = *offline;
   Engine engine(EngineConfig{WULIN_ASSETS, 1, std::move(store), std::move(offline)}, registerGameClasses);
-  double gameSeconds = 0, wallSeconds = 0;
+  using Clock = std::chrono::steady_clock;
+  auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
+  double gameSeconds = 0, battleSeconds = 0, playerSeconds = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
     const std::uint64_t frames = engine.frame();
     Autoplay autoplay(engine, ads);
     autoplay.setEnabled(true);
+    const auto opened = Clock::now();
     beforeOpeningScene("Game");
     engine.openScene("Game");
+    battleSeconds += since(opened);
     for (long f = 0; f < kFrameLimit && !autoplay.endPanelShown(); ++f) {
+      const auto thinking = Clock::now();
       autoplay.beforeFrame();
+      const auto running = Clock::now();
       engine.runFrame(kFrame);
+      playerSeconds += std::chrono::duration<double>(running - thinking).count();
+      battleSeconds += since(running);
     }
-    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     gameSeconds += static_cast<double>(engine.frame() - frames) * kFrame;
   }
-  state.counters["realtime_ratio"] = gameSeconds / wallSeconds;
+  // Game time over the battle's own time, and over the battle's and the player's together.
+  state.counters["realtime_ratio"] = gameSeconds / battleSeconds;
+  state.counters["realtime_ratio_with_player"] = gameSeconds / (battleSeconds + playerSeconds);
+  state.counters["player_us_per_frame"] = playerSeconds * 1e6 / (gameSeconds / kFrame);
   state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(Level1Battle)->Unit(benchmark::kMillisecond)->Repetitions(3);
