@@ -64,7 +64,7 @@ describe('the APK', () => {
     // The theme's entries up to the next resource; windowLayoutInDisplayCutoutMode is
     // 0x01010586 on every Android, shortEdges its value 1.
     const resources = run('aapt', ['dump', '--values', 'resources', apk]);
-    const theme = resources.split(/style\/Game: <bag>\n/)[1]?.split(/\n\s*(?:spec )?resource /)[0];
+    const theme = resources.split(/style\/Game: <bag>\n/)[1]?.split(/\n\s*(?:\S+ )?resource /)[0];
     assert.match(theme ?? '', /^\s*#\d+ \(Key=0x01010586\): \(\w+\) #00000001$/m);
   });
 

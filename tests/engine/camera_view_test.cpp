@@ -46,7 +46,7 @@ TEST_P(BossEntrance, TheBossIsSeenWholeAndNothingOfTheHudCoversIt) {
   EXPECT_LE(hero.bottom, shape.screen.height) << "the hero stays in view too";
 }
 
-// Levels 10 to 60 bring each boss kind; the seeds put them left and right, high and low.
+// Levels 10 to 60 bring each boss kind; each run's seed puts them left and right, high and low.
 INSTANTIATE_TEST_SUITE_P(
     Levels, BossEntrance,
     ::testing::Combine(::testing::Values(BossLevel{9, 1}, BossLevel{9, 2}, BossLevel{19, 3}, BossLevel{29, 4},
