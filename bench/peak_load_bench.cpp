@@ -7,7 +7,6 @@
 #include "backends/offline_ads/offline_ads.h"
 #include "battle/game.h"
 #include "peak_load.h"
-#include "shots/bullet.h"
 #include "step_timer.h"
 #include "engine/engine.h"
 #include "engine/memory_preference_store.h"

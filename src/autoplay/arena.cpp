@@ -3,19 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/json.h"
 #include "platform/physics.h"
 
 namespace wl {
 
 float Arena::room(Vec2 p) const { return std::min({p.x - minX, maxX - p.x, p.y - minY, maxY - p.y}); }
 
-Arena readArena(const SceneReader& scene, const std::vector<SceneObject*>& objects) {
+Arena readArena(const std::vector<SceneObject*>& objects) {
   Arena a;
   for (SceneObject* o : objects) {
     const auto* body = o->get<RigidBody2D>();
     const auto* box = o->get<BoxCollider2D>();
-    if (o->destroyed() || !body || !box || box->trigger || scene.field(*o, className<RigidBody2D>, "body_type") != "static")
+    if (o->destroyed() || !body || !box || box->trigger || body->body_type != "static")
       continue;
     const Vec3 p = positionOf(*o);
     const Vec2 scale = o->worldScale();

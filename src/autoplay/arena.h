@@ -14,6 +14,6 @@ struct Arena {
 };
 
 /// Each static solid box lies on one side of the field's centre: its inner edge bounds the ground there.
-Arena readArena(const SceneReader& scene, const std::vector<SceneObject*>& objects);
+Arena readArena(const std::vector<SceneObject*>& objects);
 
 }  // namespace wl

@@ -1,9 +1,6 @@
 #include "autoplay/autoplay.h"
 
-#include <algorithm>
-#include <cmath>
 #include <sstream>
-#include <vector>
 
 #include "autoplay/game_names.h"
 #include "engine/game_input.h"

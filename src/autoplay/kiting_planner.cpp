@@ -145,8 +145,9 @@ Vec2 KitingPlanner::steer(const BattleView& v) {
     const float spare = f.striking ? 0 : f.readyIn;
     if (std::max(0.f, g) / kFoeSpeed + (g < 0 ? spare - (-g) / (kHeroSpeed - kFoeSpeed) : spare) < kStandGap / kFoeSpeed) threatened = true;
   }
-  const float stay = map.worth(v.hero, 0) + kNextWeight * nextMove(v, v.hero, kWaitLook);
-  const bool better = best.good && best.score > stay + kLeaveGain;
+  // Staying is weighed against the best spot only where nothing forces a move (a search less).
+  const auto stay = [&] { return map.worth(v.hero, 0) + kNextWeight * nextMove(v, v.hero, kWaitLook); };
+  const bool better = !threatened && best.good && best.score > stay() + kLeaveGain;
   if (!threatened && !better) {
     if (v.volleyIn > kVolleyHold || !volleyWasted(v)) return {};
     // The volley would be spent on an enemy that takes no hit: step towards the best spot

@@ -19,19 +19,18 @@ namespace {
 constexpr double kSpeedWindow = 0.1;  // seconds of game time a speed is measured over
 
 float number(const Json& j, float fallback = 0) { return j.is_number() ? j.get<float>() : fallback; }
-Vec2 pair(const Json& j) {
-  return j.is_array() && j.size() == 2 ? Vec2{number(j[0]), number(j[1])} : Vec2{};
-}
 
 }  // namespace
 
 float ThreatReader::circleRadius(const SceneObject& o) const {
+  const auto* circle = o.get<CircleCollider2D>();
   const Vec2 scale = o.worldScale();
-  return number(scene_.field(o, className<CircleCollider2D>, "radius")) * std::max(std::abs(scale.x), std::abs(scale.y));
+  return (circle ? circle->radius : 0) * std::max(std::abs(scale.x), std::abs(scale.y));
 }
 
 Vec2 ThreatReader::circleOffset(const SceneObject& o) const {
-  const Vec2 scale = o.worldScale(), offset = pair(scene_.field(o, className<CircleCollider2D>, "offset"));
+  const auto* circle = o.get<CircleCollider2D>();
+  const Vec2 scale = o.worldScale(), offset = circle ? circle->offset : Vec2{};
   return {offset.x * scale.x, offset.y * scale.y};
 }
 
@@ -57,7 +56,7 @@ Vec2 ThreatReader::velocityOf(const SceneObject& o, Vec2 at, double now, std::ma
 BattleView ThreatReader::read(SceneObject& game) {
   if (battle_ != &game) {
     battle_ = &game;
-    arena_ = readArena(scene_, engine_.objectsInOrder());
+    arena_ = readArena(engine_.objectsInOrder());
     tracks_.clear();
   }
   const double now = static_cast<double>(engine_.fixedSteps()) * engine_.project().fixed_step;

@@ -28,6 +28,13 @@ struct Box {
   }
 };
 
+/// An object's own space to world units.
+Affine worldTransform(const SceneObject& o) {
+  Affine m;
+  for (const SceneObject* p = &o; p; p = p->parent()) m = localTransform(*p) * m;
+  return m;
+}
+
 /// What an object and its active children draw, in world units, in their rigs' setup pose
 /// (so that the frame does not shake with every swing), as wide on both sides of the object
 /// as on its wider side (so that it does not jump when the figure turns).
@@ -85,13 +92,7 @@ struct Clear {
 
 }  // namespace
 
-Affine worldTransform(const SceneObject& o) {
-  Affine m;
-  for (const SceneObject* p = &o; p; p = p->parent()) m = localTransform(*p) * m;
-  return m;
-}
-
-Affine cameraView(Engine& engine, const Screen& screen) {
+CameraView cameraView(Engine& engine, const Screen& screen) {
   CameraRig* rig = nullptr;
   std::vector<SceneObject*> kept;
   for (auto& root : engine.roots())
@@ -101,7 +102,7 @@ Affine cameraView(Engine& engine, const Screen& screen) {
       if (o.get<KeepInView>() && o.activeInHierarchy()) kept.push_back(&o);
     });
   const Affine toCanvas = canvasFromUi(screen);
-  if (!rig) return toCanvas * Affine::scale(kPixelsPerUnit, kPixelsPerUnit);
+  if (!rig) return {toCanvas * Affine::scale(kPixelsPerUnit, kPixelsPerUnit), nullptr};
   const float ppu = kCanvasHeight / rig->view_height;
   Vec2 centre{(rig->min.x + rig->max.x) / 2, (rig->min.y + rig->max.y) / 2};
   SceneObject* follow = rig->follow && !rig->follow->destroyed() ? rig->follow : nullptr;
@@ -130,7 +131,7 @@ Affine cameraView(Engine& engine, const Screen& screen) {
     centre.x = Span{rig->bounds_min.x + halfWidth, rig->bounds_max.x - halfWidth}.clamp(centre.x);
     centre.y = Span{rig->bounds_min.y + halfHeight, rig->bounds_max.y - halfHeight}.clamp(centre.y);
   }
-  return toCanvas * Affine::scale(ppu, ppu) * Affine::translate(-centre.x, -centre.y);
+  return {toCanvas * Affine::scale(ppu, ppu) * Affine::translate(-centre.x, -centre.y), rig};
 }
 
 }  // namespace wl

@@ -22,10 +22,14 @@ public:
 };
 template <> inline constexpr const char* className<KeepInView> = "KeepInView";
 
-/// World units to canvas pixels for the engine's open scene on `screen`.
-Affine cameraView(Engine& engine, const Screen& screen);
+class CameraRig;
 
-/// An object's own space to world units.
-Affine worldTransform(const SceneObject& o);
+/// The world camera of the engine's open scene on `screen`: world units to canvas pixels, and
+/// the scene's rig (nullptr when it has none).
+struct CameraView {
+  Affine canvasFromWorld;
+  const CameraRig* rig = nullptr;
+};
+CameraView cameraView(Engine& engine, const Screen& screen);
 
 }  // namespace wl

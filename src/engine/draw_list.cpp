@@ -17,16 +17,6 @@ namespace {
 
 Rgba colorOf(const std::string& text) { return parseColor(text).value_or(Rgba{}); }
 
-/// The open scene's camera rig, or nullptr.
-const CameraRig* sceneRig(Engine& engine) {
-  const CameraRig* rig = nullptr;
-  for (auto& root : engine.roots())
-    forEachInTree(*root, [&](SceneObject& o) {
-      if (!rig && !o.destroyed()) rig = o.get<CameraRig>();
-    });
-  return rig;
-}
-
 class Builder {
 public:
   Builder(Engine& engine, const ControlLook& look, DrawList& out, const CanvasBox& numberArea)
@@ -230,8 +220,8 @@ int DrawList::buttonAt(Vec2 p, bool* blocked) const {
 DrawList buildDrawList(Engine& engine, const ControlLook& look, const Screen& screen) {
   DrawList out;
   out.screen = screen;
-  out.canvasFromWorld = cameraView(engine, screen);
-  const CameraRig* rig = sceneRig(engine);
+  const auto [canvasFromWorld, rig] = cameraView(engine, screen);
+  out.canvasFromWorld = canvasFromWorld;
   out.shake = shakeOnGround(engine.impact().shakeOffset(), out.canvasFromWorld, screen, rig);
   const Affine world = Affine::translate(out.shake.x, out.shake.y) * out.canvasFromWorld;
   Builder b(engine, look, out, numberArea(screen, rig));

@@ -177,7 +177,7 @@ void Engine::setField(Component& c, const FieldInfo& field, const std::string& t
   const ClassInfo* cls = registry_.classOf(c);
   // A rigid body's or collider's value is tried on a fresh component first: the physics
   // refuses what a template could not hold either.
-  if (cls && (dynamic_cast<RigidBody2D*>(&c) || dynamic_cast<Collider2D*>(&c))) {
+  if (cls && PhysicsSystem::governs(c)) {
     const std::unique_ptr<Component> trial = cls->make();
     wl::setField(field, trial.get(), text);
     if (auto refused = PhysicsSystem::refusal(*trial, project())) throw std::invalid_argument(refused->reason);

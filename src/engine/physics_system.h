@@ -33,6 +33,11 @@ public:
     std::string field, reason;
   };
   static std::optional<Refusal> refusal(const Component& c, const ProjectSettings& project);
+  /// The physics makes its bodies and shapes from this component's settings (a rigid body or
+  /// a collider).
+  static bool governs(const Component& c) {
+    return dynamic_cast<const RigidBody2D*>(&c) || dynamic_cast<const Collider2D*>(&c);
+  }
   /// A rigid body's or a collider's settings changed (a script's `set`): a body moves by them
   /// from now on, and a collider's shape is made again before the next step.
   void changed(const Component& c);

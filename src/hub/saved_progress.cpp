@@ -15,7 +15,27 @@ int& element(const SavedKey& row, int index) {
   return row.field[index - row.first];
 }
 
+// Every row says who writes it, its default lies in its range, and every stored key names one
+// element of one row.
+consteval bool rowsAreSound() {
+  for (const SavedKey& a : kSavedProgress) {
+    if (a.writer.empty() || a.count() < 1) return false;
+    if (a.fallback < a.lo() || (a.range.hiEach.empty() && a.fallback > a.range.hi)) return false;
+    if (!a.range.hiEach.empty() && a.range.hiEach.size() != static_cast<std::size_t>(a.first + a.count())) return false;
+    for (const SavedKey& b : kSavedProgress) {
+      if (&a == &b) continue;
+      if (a.name == b.name) return false;
+      if (!a.array() && b.indexOf(a.name)) return false;
+      if (a.array() && b.array() && b.name.starts_with(a.name)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+// Checked once, here, rather than in every file that includes the table.
+static_assert(rowsAreSound(), "a key named by two rows, a default out of its range, or a row without its writer");
 
 int SavedSlot::inRange(int value) const { return std::clamp(value, row->lo(), row->hi(index)); }
 

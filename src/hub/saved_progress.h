@@ -62,25 +62,6 @@ constexpr std::optional<SavedSlot> findSavedKey(std::string_view stored) {
   return std::nullopt;
 }
 
-namespace saved_detail {
-// Every row says who writes it, its default lies in its range, and every stored key names one
-// element of one row.
-consteval bool rowsAreSound() {
-  for (const SavedKey& a : kSavedProgress) {
-    if (a.writer.empty() || a.count() < 1) return false;
-    if (a.fallback < a.lo() || (a.range.hiEach.empty() && a.fallback > a.range.hi)) return false;
-    if (!a.range.hiEach.empty() && a.range.hiEach.size() != static_cast<std::size_t>(a.first + a.count())) return false;
-    for (const SavedKey& b : kSavedProgress) {
-      if (&a == &b) continue;
-      if (a.name == b.name) return false;
-      if (!a.array() && b.indexOf(a.name)) return false;
-      if (a.array() && b.array() && b.name.starts_with(a.name)) return false;
-    }
-  }
-  return true;
-}
-}  // namespace saved_detail
-static_assert(saved_detail::rowsAreSound(), "a key named by two rows, a default out of its range, or a row without its writer");
 
 /// A row of the table named by its string literal and found when the program is compiled: a
 /// single key (`Array` false) or an array's base name, whose elements take an index.

@@ -160,10 +160,8 @@ void Painter::sprite(SDL_Texture* t, const DrawItem& d, const Affine& canvas) {
                      static_cast<int>(std::lround((d.u1 - d.u0) * tw)), static_cast<int>(std::lround((d.v1 - d.v0) * th))};
   SDL_FRect dst{m.tx - w / 2, m.ty - h / 2, w, h};
   if (std::fabs(degrees) < 0.01f && !mirrored) {
-    SDL_Rect view{};
-    SDL_RenderGetViewport(renderer_, &view);
     SDL_Rect part = src;
-    if (clipToView(part, dst, view)) SDL_RenderCopyF(renderer_, t, &part, &dst);
+    if (clipToView(part, dst, view_)) SDL_RenderCopyF(renderer_, t, &part, &dst);
   } else {
     SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
   }
@@ -230,6 +228,7 @@ void Painter::draw(const DrawList& frame) {
   SDL_SetRenderDrawColor(renderer_, kGround.r, kGround.g, kGround.b, kGround.a);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, nullptr);
+  SDL_RenderGetViewport(renderer_, &view_);  // the same for the whole frame
   for (const DrawItem& d : frame.items) {
     switch (d.kind) {
       case DrawItem::Kind::Sprite:

@@ -45,6 +45,7 @@ private:
   const MediaFiles& media_;
   float scale_;
   Affine device_;  // canvas pixels to device pixels
+  SDL_Rect view_{};  // the frame's viewport, which pictures are clipped to
   TextCache texts_;
   std::map<std::string, SDL_Texture*> textures_;  // nullptr: the picture is missing
   std::set<SDL_Texture*> opaque_;                 // pictures without any transparent pixel

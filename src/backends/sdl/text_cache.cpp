@@ -237,9 +237,7 @@ SDL_Surface* TextCache::renderPixelFont(const DrawItem& d, float scale) {
 
 const TextCache::Rendered& TextCache::get(const DrawItem& item, float scale) {
   keyOf(item, scale, key_);
-  auto found = entries_.find(key_);
-  if (found == entries_.end()) found = entries_.emplace(key_, Entry{}).first;
-  Entry& e = found->second;
+  Entry& e = entries_.try_emplace(key_).first->second;
   e.lastUsed = frame_;
   if (e.r.texture) return e.r;
   // A font found broken on the way is dropped, and the text tries the other one.

@@ -134,7 +134,6 @@ void TriggerAreas::find(ShapeId id, Record& asker, std::vector<ShapeId>& found) 
   const b2AABB box = boxOf(asker.area);
   for (unsigned mask = asker.area.mask; mask; mask &= mask - 1) {
     const int layer = std::countr_zero(mask);
-    if (layer >= kLayers) break;
     auto ask = [&](Tree& tree, bool sameLayerTriggers) {
       if (tree.members.size() == tree.gone) return;
       refresh(tree);
