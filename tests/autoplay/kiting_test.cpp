@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle/game.h"
+#include "battle/tags.h"
 #include "enemies/enemy.h"
 #include "hub/main.h"
 #include "platform/joystick.h"
@@ -29,17 +30,11 @@ struct Moment {
 Moment look(GameRun& run) {
   Moment m{run.object("sp_layer/role").position(), std::numeric_limits<float>::infinity(),
            !run.engine().joystick()->dragged(), run.get<Game>("Game").game_kill_num};
-  for (SceneObject* e : run.tagged("enemy")) {
+  for (SceneObject* e : run.tagged(tags::kEnemy)) {
     const Enemy* enemy = e->get<Enemy>();
     if (enemy && enemy->enemy_hp > 0) m.nearest = std::min(m.nearest, distance(e->position(), m.hero));
   }
   return m;
-}
-
-bool present(GameRun& run, const std::string& path) {
-  for (SceneObject* o : run.engine().objectsInOrder())
-    if (o->path() == path && !o->destroyed()) return true;
-  return false;
 }
 
 bool ended(GameRun& run) { return run.object("canvas/ui_end").activeSelf(); }
@@ -74,7 +69,7 @@ TEST(Kiting, WithNoEnemyNearItFetchesAPickupAndStandsAgain) {
   bool taken = false;
   for (int f = 0; f < 60 && !taken; ++f) {
     battle.run.frames(1);
-    taken = !present(battle.run, "map_layer/sp_item");
+    taken = !battle.run.find("map_layer/sp_item");
   }
   EXPECT_TRUE(taken) << "the pickup lay 1.8 units off with no enemy near";
   battle.run.frames(30);

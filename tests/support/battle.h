@@ -46,9 +46,14 @@ public:
     const auto target = engine_.fixedSteps() + n;
     while (engine_.fixedSteps() < target && engine_.timeScale() > 0) script_.runFrames(1);
   }
-  SceneObject& object(const std::string& path) {
+  /// The live object at `path`, or nullptr.
+  SceneObject* find(const std::string& path) {
     for (SceneObject* o : engine_.objectsInOrder())
-      if (o->path() == path && !o->destroyed()) return *o;
+      if (o->path() == path && !o->destroyed()) return o;
+    return nullptr;
+  }
+  SceneObject& object(const std::string& path) {
+    if (SceneObject* o = find(path)) return *o;
     throw std::runtime_error("no object at " + path);
   }
   template <class T> T& get(const std::string& path) {
