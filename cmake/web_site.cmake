@@ -16,23 +16,30 @@ foreach(size IN LISTS icon_sizes)
   endif()
 endforeach()
 
+set(game_files wulin-web.js wulin-web.wasm wulin-web.data)
 set(sums "")
-foreach(file IN LISTS PAGE_FILES ITEMS wulin-web.js wulin-web.wasm wulin-web.data)
+foreach(file IN LISTS PAGE_FILES game_files)
   file(SHA256 ${SITE_DIR}/${file} sum)
   string(APPEND sums "${file} ${sum}\n")
 endforeach()
 string(SHA256 version "${sums}")
 string(SUBSTRING ${version} 0 16 version)
-file(SIZE ${SITE_DIR}/wulin-web.wasm wasm_size)
-file(SIZE ${SITE_DIR}/wulin-web.data data_size)
-file(WRITE ${SITE_DIR}/version.js "self.wulinBuild = {\"version\": \"${version}\", \"script\": \"wulin-web.js\", \
-\"wasm\": \"wulin-web.wasm\", \"data\": \"wulin-web.data\", \
-\"files\": {\"wulin-web.wasm\": ${wasm_size}, \"wulin-web.data\": ${data_size}}};\n")
 
-# Every file of the page, one a line, for what carries the page elsewhere (the Android app).
-set(site_files ${PAGE_FILES} version.js wulin-web.js wulin-web.wasm wulin-web.data)
+# Every file of the page, one a line, for what carries the page elsewhere (the Android app);
+# the offline copy keeps the same files but its own worker.
+set(site_files ${PAGE_FILES} version.js ${game_files})
 foreach(size IN LISTS icon_sizes)
   list(APPEND site_files icon-${size}.png)
 endforeach()
 list(JOIN site_files "\n" site_list)
 file(WRITE ${SITE_DIR}/site-files.txt "${site_list}\n")
+set(copied ${site_files})
+list(REMOVE_ITEM copied sw.js)
+list(JOIN copied "\", \"" copied)
+
+file(SIZE ${SITE_DIR}/wulin-web.wasm wasm_size)
+file(SIZE ${SITE_DIR}/wulin-web.data data_size)
+file(WRITE ${SITE_DIR}/version.js "self.wulinBuild = {\"version\": \"${version}\", \"script\": \"wulin-web.js\", \
+\"wasm\": \"wulin-web.wasm\", \"data\": \"wulin-web.data\", \
+\"files\": {\"wulin-web.wasm\": ${wasm_size}, \"wulin-web.data\": ${data_size}}, \
+\"site\": [\"${copied}\"]};\n")

@@ -1,12 +1,11 @@
 // Keeps a copy of the game's files so that it plays offline once loaded. Each build has its
-// own cache (version.js names the build and its files); a new build's copy replaces the old
-// one once complete. Requests are answered from the copy when it has them, else from the
-// network.
+// own cache (version.js names the build and every file of the page); a new build's copy
+// replaces the old one once complete. Requests are answered from the copy when it has them,
+// else from the network.
 importScripts('version.js');
 const build = self.wulinBuild;
 const cacheName = 'wulin-' + build.version;
-const files = ['./', 'index.html', 'page.js', 'version.js', 'manifest.webmanifest', 'icon.svg', 'icon-180.png',
-  'icon-192.png', 'icon-512.png', build.script, ...Object.keys(build.files)];
+const files = ['./', ...build.site];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
