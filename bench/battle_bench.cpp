@@ -4,13 +4,19 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/recording.h"
+#include "app/replayer.h"
 #include "autoplay/autoplay.h"
+#include "backends/headless/script.h"
 #include "backends/offline_ads/offline_ads.h"
 #include "engine/engine.h"
+#include "engine/frame_pipeline.h"
+#include "engine/game_input.h"
 #include "engine/memory_preference_store.h"
 #include "game/game_classes.h"
 
@@ -20,43 +26,85 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr long kFrameLimit = 60L * 60 * 10;
 
-/// A level-1 battle played by the autoplay from the scene's opening to the end panel. The
-/// engine is made once, so a battle's time is the game's own, not the assets' first reading
-/// (which a whole run of the binary adds: see the README). The player's thinking is timed
-/// apart: it is our test driver, not part of the game a player runs, and it costs far more
-/// a frame than the battle itself.
-void Level1Battle(benchmark::State& state) {
+std::unique_ptr<Engine> level1Engine(ads::OfflineAds*& ads) {
   auto store = std::make_unique<MemoryPreferenceStore>();
   store->setInt("first_game", 1);
   auto offline = std::make_unique<ads::OfflineAds>();
-  ads::OfflineAds& ads = *offline;
-  Engine engine(EngineConfig{WULIN_ASSETS, 1, std::move(store), std::move(offline)}, registerGameClasses);
+  ads = offline.get();
+  return std::make_unique<Engine>(EngineConfig{WULIN_ASSETS, 1, std::move(store), std::move(offline)}, registerGameClasses);
+}
+
+/// The input a player gives, as the game hears it, for a replay.
+class InputTape : public GameInput::Listener {
+public:
+  explicit InputTape(Engine& engine) : engine_(engine) { engine_.input().listen(*this); }
+  ~InputTape() override { engine_.input().forget(*this); }
+  void heard(const GameInput::Words& words) override { recording.inputs.push_back({engine_.frame(), words, 0}); }
+  Recording recording;
+
+private:
+  Engine& engine_;
+};
+
+/// A level-1 battle from the scene's opening to the end panel, played once by the autoplay
+/// with its input taped, then replayed from the tape by each iteration in a fresh engine made
+/// beforehand (so a battle's time is the game's own, not the assets' first reading, which a
+/// whole run of the binary adds: see the README). The player's thinking is timed in the
+/// played battle: it is our test driver, not part of the game a player runs, it costs far
+/// more a frame than the battle itself, and running it between the frames slows the battle's
+/// own (its data push the battle's out of the caches), so the battle is timed replayed, with
+/// input as cheap as a person's.
+void Level1Battle(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   auto since = [](Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); };
-  double gameSeconds = 0, battleSeconds = 0, playerSeconds = 0;
-  for (auto _ : state) {
-    const std::uint64_t frames = engine.frame();
-    Autoplay autoplay(engine, ads);
+  double playedSeconds = 0, playerSeconds = 0;
+  ads::OfflineAds* ads = nullptr;
+  Recording played;
+  {
+    auto engine = level1Engine(ads);
+    InputTape tape(*engine);
+    Autoplay autoplay(*engine, *ads);
     autoplay.setEnabled(true);
     const auto opened = Clock::now();
     beforeOpeningScene("Game");
-    engine.openScene("Game");
-    battleSeconds += since(opened);
+    engine->openScene("Game");
+    playedSeconds += since(opened);
     for (long f = 0; f < kFrameLimit && !autoplay.endPanelShown(); ++f) {
       const auto thinking = Clock::now();
       autoplay.beforeFrame();
       const auto running = Clock::now();
-      engine.runFrame(kFrame);
+      engine->runFrame(kFrame);
       playerSeconds += std::chrono::duration<double>(running - thinking).count();
-      battleSeconds += since(running);
+      playedSeconds += since(running);
     }
-    gameSeconds += static_cast<double>(engine.frame() - frames) * kFrame;
+    played = std::move(tape.recording);
+    played.frames = engine->frame();
+    played.complete = true;
   }
-  // Game time over the battle's own time, and over the battle's and the player's together.
-  state.counters["realtime_ratio"] = gameSeconds / battleSeconds;
-  state.counters["realtime_ratio_with_player"] = gameSeconds / (battleSeconds + playerSeconds);
-  state.counters["player_us_per_frame"] = playerSeconds * 1e6 / (gameSeconds / kFrame);
-  state.counters["game_seconds"] = gameSeconds / static_cast<double>(state.iterations());
+  const double gameSeconds = static_cast<double>(played.frames) * kFrame;
+  double battleSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto engine = level1Engine(ads);
+    FramePipeline pipeline(*engine);
+    ScriptRunner runner(pipeline, std::cout);
+    Replayer replayer(played, *engine, runner, *ads);
+    pipeline.add(ListenerOrder::kReplayer, replayer);
+    state.ResumeTiming();
+    const auto opened = Clock::now();
+    beforeOpeningScene("Game");
+    engine->openScene("Game");
+    while (pipeline.runFrame()) {
+    }
+    battleSeconds += since(opened);
+    if (!replayer.divergence().empty()) state.SkipWithError(replayer.summary().c_str());
+    else if (!Autoplay(*engine, *ads).endPanelShown()) state.SkipWithError("the replayed battle ends before its end panel");
+  }
+  // Game time over the battle's own time, and over the played battle's and its player's together.
+  state.counters["realtime_ratio"] = gameSeconds * static_cast<double>(state.iterations()) / battleSeconds;
+  state.counters["realtime_ratio_with_player"] = gameSeconds / (playedSeconds + playerSeconds);
+  state.counters["player_us_per_frame"] = playerSeconds * 1e6 / static_cast<double>(played.frames);
+  state.counters["game_seconds"] = gameSeconds;
 }
 BENCHMARK(Level1Battle)->Unit(benchmark::kMillisecond)->Repetitions(3);
 

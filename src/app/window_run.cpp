@@ -1,7 +1,9 @@
 #include "app/window_run.h"
 
+#include <chrono>
 #include <ctime>
 #include <iostream>
+#include <utility>
 
 #include "app/ad_overlay.h"
 #include "app/frame_pacer.h"
@@ -9,6 +11,12 @@
 #include "backends/sqlite/preference_file.h"
 
 namespace wl {
+
+namespace {
+
+constexpr std::size_t kCostsKept = 60 * 60;
+
+}  // namespace
 
 WindowRun::WindowRun(const Options& o, Session& session, SdlWindow& window)
     : options_(o), session_(session), window_(window),
@@ -21,11 +29,24 @@ WindowRun::WindowRun(const Options& o, Session& session, SdlWindow& window)
 bool WindowRun::frame() {
   const WindowEvents events = window_.poll(session_.pipeline().controls(), shown_, overlay_);
   if (events.quit || !session_.frame()) return false;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point drawing = measuring_ ? Clock::now() : Clock::time_point{};
   shown_ = draw();
   window_.present(shown_);
+  if (measuring_ && costs_.size() < kCostsKept) {
+    const FramePipeline::StageTimes& stages = session_.pipeline().lastStages();
+    costs_.push_back({stages.listeners, stages.game, std::chrono::duration<double>(Clock::now() - drawing).count()});
+  }
   if (events.screenshot) saveScreenshot();
   return true;
 }
+
+void WindowRun::measure(bool on) {
+  measuring_ = on;
+  session_.pipeline().timeStages(on);
+}
+
+std::vector<WindowRun::FrameCost> WindowRun::takeCosts() { return std::exchange(costs_, {}); }
 
 bool WindowRun::back() { return pressBack(session_.pipeline().controls(), shown_, overlay_); }
 

@@ -3,6 +3,7 @@
 // frame drawn and shown, the player's input fed to the controls, 60 frames a second.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "app/session.h"
@@ -25,6 +26,16 @@ public:
   /// The window or the page lost the focus: a running battle stops under its settings panel.
   void focusLost();
 
+  /// A frame's seconds: its listeners (input sources, the autoplay's thinking), the game's
+  /// simulation, and drawing (the draw list built and handed to the screen).
+  struct FrameCost {
+    double listeners = 0, game = 0, drawing = 0;
+  };
+  /// Keeps each frame's cost from now on (at most a minute's frames between two takes), or stops.
+  void measure(bool on);
+  /// The costs kept since the last take.
+  std::vector<FrameCost> takeCosts();
+
 private:
   DrawList draw();
   void saveScreenshot();
@@ -34,6 +45,8 @@ private:
   SdlWindow& window_;
   Overlay overlay_;
   DrawList shown_;
+  bool measuring_ = false;
+  std::vector<FrameCost> costs_;
 };
 
 /// What runWindow returns when no window could be opened (and `why` says why).

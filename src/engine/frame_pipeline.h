@@ -43,6 +43,15 @@ public:
   /// Runs one frame of 1/60 s through the stages; false when a listener ended the run (no frame ran).
   bool runFrame();
 
+  /// The seconds the last frame spent in its listeners (the autoplay's thinking among them)
+  /// and in the game itself, while timing is on: a run that measures its own budget wants
+  /// the game's share alone. Off by default, so no other run reads the clock.
+  struct StageTimes {
+    double listeners = 0, game = 0;
+  };
+  void timeStages(bool on) { timing_ = on; }
+  const StageTimes& lastStages() const { return last_; }
+
 private:
   struct Entry {
     ListenerOrder order;
@@ -52,6 +61,8 @@ private:
   Engine& engine_;
   Controls controls_;
   std::vector<Entry> listeners_;  // by order; within one, as they came
+  bool timing_ = false;
+  StageTimes last_;
 };
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/options.h"
@@ -101,6 +102,25 @@ EMSCRIPTEN_KEEPALIVE int wulin_back() {
 /// gesture bar covers, in CSS pixels: the HUD and the controls keep out of them.
 EMSCRIPTEN_KEEPALIVE void wulin_safe_area(double top, double bottom) {
   if (game && game->window) game->window->setSafeArea(static_cast<float>(top), static_cast<float>(bottom));
+}
+
+/// Starts (1) or stops (0) keeping each frame's cost, for the page's budget measurement.
+EMSCRIPTEN_KEEPALIVE void wulin_measure(int on) {
+  if (game->run) game->run->measure(on != 0);
+}
+
+/// The cost of each frame since the last call, as JSON: [[listeners, game, drawing], ...] in
+/// milliseconds.
+EMSCRIPTEN_KEEPALIVE const char* wulin_frame_costs() {
+  static std::string text;
+  std::ostringstream out;
+  out << '[';
+  if (game->run)
+    for (const WindowRun::FrameCost& c : game->run->takeCosts())
+      out << (out.tellp() > 1 ? "," : "") << '[' << c.listeners * 1e3 << ',' << c.game * 1e3 << ',' << c.drawing * 1e3 << ']';
+  out << ']';
+  text = out.str();
+  return text.c_str();
 }
 
 /// The state of the running game as JSON, as the headless runner's dump prints it.

@@ -110,7 +110,9 @@ TEST_P(BadFiles, GiveTheirExitStatusAndOneLine) {
     if (bad.also && line.find(bad.also) != std::string::npos) also.push_back(line);
   }
   EXPECT_EQ(saying.size(), 1u) << r.err.substr(0, 2000);
-  if (bad.also) EXPECT_EQ(also.size(), 1u) << r.err.substr(0, 2000);
+  if (bad.also) {
+    EXPECT_EQ(also.size(), 1u) << r.err.substr(0, 2000);
+  }
   EXPECT_LT(r.err.size(), 4000u) << "the log grows with the bad input: " << r.err.substr(0, 2000);
 }
 

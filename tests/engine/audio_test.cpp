@@ -106,7 +106,9 @@ TEST(Audio, ABattleHeardDumpsAsTheSameBattleUnheard) {
     RecordingOutput out;
     if (heard) run.engine().setAudio(&out);
     run.run("seconds 40");
-    if (heard) EXPECT_GE(out.count("sounds/land.wav"), 10);
+    if (heard) {
+      EXPECT_GE(out.count("sounds/land.wav"), 10);
+    }
     run.engine().setAudio(nullptr);
     return dumpState(run.engine()).dump();
   };

@@ -123,7 +123,9 @@ TEST_F(HitShow, TheHurtHeroFlashesRedAndTheWorldShakesButNeverTheUi) {
     for (const DrawItem& d : f.items) {
       if (!ui.count(d.object)) continue;
       for (const DrawItem& b : before.items)
-        if (b.object == d.object && b.name == d.name) EXPECT_TRUE(sameTransform(b.transform, d.transform)) << d.name;
+        if (b.object == d.object && b.name == d.name) {
+          EXPECT_TRUE(sameTransform(b.transform, d.transform)) << d.name;
+        }
     }
     return true;
   });

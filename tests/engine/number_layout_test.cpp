@@ -89,7 +89,9 @@ TEST_P(FloatingNumbers, InABusyBattleAndABossFightEachIsOnTheScreenClearOfTheOth
       }
     }
     EXPECT_GE(crowd, f.crowd) << f.what;
-    if (f.edges) EXPECT_GT(movedIn, 0) << f.what << ": the case of a number moved in is met";
+    if (f.edges) {
+      EXPECT_GT(movedIn, 0) << f.what << ": the case of a number moved in is met";
+    }
     EXPECT_LE(jumps * 20, numbers) << f.what << ": " << jumps << " jumps among " << numbers << " numbers";
   }
 }

@@ -55,6 +55,7 @@ public:
   }
   Engine& engine() { return session_->engine(); }
   SdlWindow& window() { return *window_; }
+  WindowRun& run() { return *run_; }
   const DrawList& shown() const { return run_->shown(); }
   SceneObject& object(const std::string& path) {
     for (SceneObject* o : engine().objectsInOrder())
@@ -258,6 +259,29 @@ TEST(WindowShapes, TheSameSeedPlaysTheSameBattleWhateverTheWindowsShape) {
     dumps.push_back(dumpState(game.engine()).dump());
   }
   EXPECT_EQ(dumps[0], dumps[1]);
+}
+
+TEST(WindowFrameCosts, EachMeasuredFrameIsKeptInItsPartsAndMeasuringChangesNothingTheRulesSee) {
+  // One game at a time: the battle's shared state belongs to one running scene.
+  const auto play = [](bool measured) {
+    WindowGame game("Game", WULIN_MEDIA, {}, true);
+    game.frames(10);
+    game.run().measure(measured);
+    game.frames(90);
+    const std::vector<WindowRun::FrameCost> costs = game.run().takeCosts();
+    EXPECT_EQ(costs.size(), measured ? 90u : 0u);
+    for (const WindowRun::FrameCost& c : costs) {
+      EXPECT_GE(c.listeners, 0);
+      EXPECT_GT(c.game, 0);
+      EXPECT_GT(c.drawing, 0);
+    }
+    EXPECT_TRUE(game.run().takeCosts().empty()) << "a take hands over what was kept";
+    game.run().measure(false);
+    game.frames(5);
+    EXPECT_TRUE(game.run().takeCosts().empty()) << "nothing is kept once stopped";
+    return dumpState(game.engine()).dump();
+  };
+  EXPECT_EQ(play(true), play(false));
 }
 
 TEST(WindowMedia, MissingAndBrokenFilesAreNamedOnceAndTheGameGoesOn) {
