@@ -23,6 +23,7 @@ void registerEngineClasses(Registry& r);
 
 namespace {
 Engine* currentEngine = nullptr;
+constexpr std::size_t kTypicalComponents = 8;  // in a tree the game clones
 
 }  // namespace
 
@@ -106,6 +107,7 @@ void Engine::clearScene() {
 
 void Engine::adopt(SceneObject& root) {
   std::vector<Component*> created;
+  created.reserve(kTypicalComponents);  // one allocation for most clones, not one per doubling
   forEachInTree(root, [&](SceneObject& o) {
     ObjectRecord::of(o).setId(nextId_++);
     for (auto& c : o.components()) created.push_back(c.get());

@@ -181,6 +181,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::copyTemplate(const Prototype& protot
     auto o = std::make_unique<ObjectRecord>(from.name(), from.tag(), from.activeSelf(), from.localPosition(),
                                             from.localScale(), from.rotation());
     map.objects.emplace_back(&from, o.get());
+    o->reserve(from.components().size(), from.children().size());
     for (auto& c : from.components()) {
       const ClassInfo& cls = *prototype.classes[next++];
       o->addComponent(cls.copy(*c), cls.hooks);

@@ -27,6 +27,11 @@ public:
   /// Appends a child while a tree is built: no stamps, nothing marked changed.
   void addChild(std::unique_ptr<SceneObject> child);
   void addComponent(std::unique_ptr<Component> c, unsigned hooks);
+  /// Room for this many components and children, so that a copy grows its lists once.
+  void reserve(std::size_t components, std::size_t children) {
+    components_.reserve(components);
+    children_.reserve(children);
+  }
   /// The list that holds the children; the engine moves objects between such lists.
   std::vector<std::unique_ptr<SceneObject>>& childList() { return children_; }
   void linkParent(SceneObject* parent) { parent_ = parent; }
