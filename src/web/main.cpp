@@ -114,10 +114,13 @@ EMSCRIPTEN_KEEPALIVE void wulin_measure(int on) {
 EMSCRIPTEN_KEEPALIVE const char* wulin_frame_costs() {
   static std::string text;
   std::ostringstream out;
+  const char* separator = "";
   out << '[';
   if (game->run)
-    for (const WindowRun::FrameCost& c : game->run->takeCosts())
-      out << (out.tellp() > 1 ? "," : "") << '[' << c.listeners * 1e3 << ',' << c.game * 1e3 << ',' << c.drawing * 1e3 << ']';
+    for (const WindowRun::FrameCost& c : game->run->takeCosts()) {
+      out << separator << '[' << c.listeners * 1e3 << ',' << c.game * 1e3 << ',' << c.drawing * 1e3 << ']';
+      separator = ",";
+    }
   out << ']';
   text = out.str();
   return text.c_str();
