@@ -128,7 +128,11 @@ Vec2 KitingPlanner::steer(const BattleView& v) {
   if (walking_) {
     const int goal = routes.find(goal_);
     float goalScore = -std::numeric_limits<float>::infinity();
-    if (goal >= 0 && standable(map, routes.reached()[goal])) goalScore = total({goal, routeWorth(map, routes, goal), true});
+    if (goal >= 0 && standable(map, routes.reached()[goal])) {
+      // Among the spots weighed already, the goal's score is known: no second search for it.
+      const auto weighed = std::find_if(spots.begin(), spots.end(), [goal](const Choice& c) { return c.node == goal; });
+      goalScore = weighed != spots.end() ? weighed->score : total({goal, routeWorth(map, routes, goal), true});
+    }
     if (best.node >= 0 && (goal < 0 || (best.good && best.score > goalScore + kGoalSwitch)))
       goal_ = routes.reached()[best.node].at;
     else if (goal < 0) walking_ = false;
