@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "peak_load.h"
-#include "step_timer.h"
 
 namespace wl::bench {
 namespace {
@@ -112,7 +111,12 @@ public:
   std::size_t shots() const { return shots_.size() + 4; }
   std::size_t pairs() const { return pairs_; }
   std::size_t contacts() const { return static_cast<std::size_t>(world_.GetContactCount()); }
+  LoadCounters::Load load() const {
+    return {static_cast<double>(bodies()), static_cast<double>(sensors()), static_cast<double>(shots()),
+            static_cast<double>(pairs()), static_cast<double>(contacts())};
+  }
   LoadCounters::Tally tally() const { return {static_cast<double>(hitCount_), static_cast<double>(kills_)}; }
+  float stepSeconds() const { return kStep; }
 
 private:
   b2Body* body(b2BodyType type, b2Vec2 at, float mass, float drag, Actor* actor) {
@@ -264,25 +268,7 @@ private:
   long steps_ = 0;
 };
 
-void PeakLoadStepBareBox2D(benchmark::State& state, PeakLoad load) {
-  BareBattle battle(load);
-  for (int i = 0; i < load.warmUpSteps(); ++i) battle.step();
-  StepTimer timer(static_cast<std::size_t>(load.measuredSteps()));
-  LoadCounters counters;
-  counters.begin(battle.tally());
-  for (auto _ : state) {
-    timer.time([&] { battle.step(); });
-    counters.sample([&] {
-      return LoadCounters::Load{static_cast<double>(battle.bodies()), static_cast<double>(battle.sensors()),
-                                static_cast<double>(battle.shots()), static_cast<double>(battle.pairs()),
-                                static_cast<double>(battle.contacts())};
-    });
-  }
-  counters.end(battle.tally());
-  timer.report(state);
-  counters.report(state, kStep);
-}
-const bool kRegistered = registerFamily("PeakLoadStepBareBox2D", PeakLoadStepBareBox2D);
+const bool kRegistered = registerFamily("PeakLoadStepBareBox2D", timePeakLoad<BareBattle>);
 
 }  // namespace
 }  // namespace wl::bench

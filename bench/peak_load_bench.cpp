@@ -7,7 +7,6 @@
 #include "backends/offline_ads/offline_ads.h"
 #include "battle/game.h"
 #include "peak_load.h"
-#include "step_timer.h"
 #include "engine/engine.h"
 #include "engine/memory_preference_store.h"
 #include "engine/physics_system.h"
@@ -38,7 +37,6 @@ public:
     Game::game_fire_angle = 0;  // kept from battle to battle by the game: every run starts alike
     beforeOpeningScene("Game");
     engine_.openScene("Game");
-    for (int i = 0; i < load.warmUpSteps(); ++i) step();
   }
 
   void step() {
@@ -79,20 +77,7 @@ private:
   long steps_ = 0;
 };
 
-void PeakLoadStep(benchmark::State& state, PeakLoad load) {
-  PeakBattle battle(load);
-  StepTimer timer(static_cast<std::size_t>(load.measuredSteps()));
-  LoadCounters counters;
-  counters.begin(battle.tally());
-  for (auto _ : state) {
-    timer.time([&] { battle.step(); });
-    counters.sample([&] { return battle.load(); });
-  }
-  counters.end(battle.tally());
-  timer.report(state);
-  counters.report(state, battle.stepSeconds());
-}
-const bool kRegistered = registerFamily("PeakLoadStep", PeakLoadStep);
+const bool kRegistered = registerFamily("PeakLoadStep", timePeakLoad<PeakBattle>);
 
 }  // namespace
 }  // namespace wl::bench

@@ -18,8 +18,20 @@ public:
   template <class F> void time(F&& step) {
     const double t0 = nowMicroseconds();
     step();
-    samples_.push_back(nowMicroseconds() - t0);
+    const double took = nowMicroseconds() - t0;
+    if (next_ < samples_.size())
+      samples_[next_] = std::min(samples_[next_], took);
+    else
+      samples_.push_back(took);
+    ++next_;
   }
+
+  /// The same steps timed again, in an identical battle played from its start: each step
+  /// keeps the least of its times. This machine's own interruptions land on about one step
+  /// in a hundred at the peak step's length (a constant 35 µs loop timed 4,000 times has a
+  /// 99th percentile 2 to 2.25 times its median), so on one battle the tail would be theirs;
+  /// they seldom land on the same step twice.
+  void again() { next_ = 0; }
 
   /// Adds "median_us" and "p99_us".
   void report(benchmark::State& state) {
@@ -37,6 +49,7 @@ private:
     return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
   }
   std::vector<double> samples_;
+  std::size_t next_ = 0;
 };
 
 /// The load of a step benchmark (shots count the explosions too), read every few steps (reading it between every step would
