@@ -52,13 +52,13 @@ void Game::HandleRewardBasedVideoLoaded() { logDebug("HandleRewardBasedVideoLoad
 void Game::HandleRewardBasedVideoFailedToLoad() {}
 
 void Game::HandleRewardBasedVideoRewarded() {
-  if (video_index == 0) getVideoXiuWei();
-  if (video_index == 1) video_success1 = true;
+  if (video_index == kVideoPoints) getVideoXiuWei();
+  if (video_index == kVideoSecondLife) video_success1 = true;
 }
 
 void Game::HandleRewardBasedVideoClosed() {
   RequestRewardBasedVideo();
-  if (video_index == 1 && video_success1) {
+  if (video_index == kVideoSecondLife && video_success1) {
     // Spent on this second life: a later video closed without its reward brings none.
     video_success1 = false;
     gameRelive();

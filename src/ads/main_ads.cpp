@@ -24,8 +24,8 @@ void Main::ShowRewardBasedVideo() { showRewardedVideo(*this, *other_layer); }
 
 void Main::btnVideo(int index) {
   video_index = index;
-  if (index == 1) ShowVideo();
-  if (index == 0) ShowRewardBasedVideo();
+  if (index == kVideoPoints) ShowVideo();
+  if (index == kVideoHeart) ShowRewardBasedVideo();
 }
 
 void Main::ShowVideo() {
@@ -44,7 +44,7 @@ void Main::HandleShowResult(ads::ShowResult result) {
   switch (result) {
     case ads::ShowResult::Finished:
       logDebug("Finished");
-      getVideoReward(1);
+      getVideoReward(kVideoPoints);
       break;
     case ads::ShowResult::Skipped:
       logDebug("Skipped");
@@ -58,10 +58,10 @@ void Main::HandleShowResult(ads::ShowResult result) {
 }
 
 void Main::getVideoReward(int index) {
-  if (index == 1) {
+  if (index == kVideoPoints) {
     addXiuWei(250);
     makeTS(*other_layer, "修为 +250");
-  } else if (index == 0) {
+  } else if (index == kVideoHeart) {
     {
       const PreferenceTransaction reward;
       hp_free_add = addSat(hp_free_add, 1);

@@ -66,7 +66,9 @@ public:
   float role_be_hit_time = 0;  ///< seconds the hit flash has been shown (hidden at 0.1)
   float battle_time = 0;       ///< seconds the battle has run, stopped time left out (the end panel shows it)
   int boss_index = 0;          ///< boss kind of this level, 0-3: its template and portrait
-  int video_index = 0;  ///< what the next rewarded video grants: 0 points, 1 second life, 10 nothing
+  /// What the next rewarded video grants (`video_index`).
+  enum VideoReward : int { kVideoPoints = 0, kVideoSecondLife = 1, kVideoNothing = 10 };
+  int video_index = kVideoPoints;
   bool video_success1 = false;
   int game_need_kill = 0;
   int game_kill_num = 0;

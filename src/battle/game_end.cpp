@@ -91,7 +91,7 @@ void Game::btnEnd(int index) {
     setTimeScale(1);
     loadScene("Main");
   } else if (index == 0) {
-    video_index = 0;
+    video_index = kVideoPoints;
     ShowRewardBasedVideo();
   }
 }
@@ -104,7 +104,7 @@ void Game::getVideoXiuWei() {
 
 void Game::btnRelive_video(int) {
   video_success1 = false;
-  video_index = 1;
+  video_index = kVideoSecondLife;
   ShowRewardBasedVideo();
 }
 
@@ -126,7 +126,7 @@ void Game::videoRelive() {
 
 void Game::btnHelpOpen_video(int index) {
   if (index != 0) return;
-  video_index = 10;
+  video_index = kVideoNothing;
   ShowRewardBasedVideo();
 }
 

@@ -44,7 +44,7 @@ Box figure(Engine& engine, SceneObject& kept, float margin) {
     if (o.destroyed() || !o.activeInHierarchy()) return;
     const Affine world = worldTransform(o);
     if (const Image* img = o.get<Image>(); img && !img->sprite.name.empty()) {
-      const Vec2 size = img->size.x == 0 && img->size.y == 0 ? Vec2{img->sprite.width, img->sprite.height} : img->size;
+      const Vec2 size = img->drawnSize();
       box.addUnit(world * Affine::scale(size.x / kPixelsPerUnit, size.y / kPixelsPerUnit));
     }
     if (const SkeletonAnimation* sk = o.get<SkeletonAnimation>()) {
@@ -52,7 +52,7 @@ Box figure(Engine& engine, SceneObject& kept, float margin) {
         const SkeletonDesc& rig = engine.assets().skeleton(sk->skeleton);
         const Affine root = world * Affine::scale(1 / kPixelsPerUnit, 1 / kPixelsPerUnit);
         for (const SlotPose& p : poseSkeleton(rig, nullptr, 0))
-          if (const Sprite* s = engine.assets().sprite(p.sprite)) box.addUnit(root * p.transform * Affine::scale(s->width, s->height));
+          if (const Sprite* s = engine.assets().sprite(p.sprite)) box.addUnit(root * p.quad(s->width, s->height));
       } catch (const LoadError&) {
         // reported when the scene loaded
       }

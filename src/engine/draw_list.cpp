@@ -111,8 +111,7 @@ private:
   void image(const SceneObject& o, const Image& img, const Affine& m, float px, bool ui, const SceneObject* button) {
     if (img.sprite.name.empty()) return;
     const Button* b = o.get<Button>();
-    Vec2 size = img.size;
-    if (size.x == 0 && size.y == 0) size = {img.sprite.width, img.sprite.height};
+    const Vec2 size = img.drawnSize();
     DrawItem d;
     d.kind = DrawItem::Kind::Sprite;
     d.name = img.sprite.name;
@@ -171,7 +170,7 @@ private:
       d.kind = DrawItem::Kind::Sprite;
       d.name = p.sprite;
       d.color = p.color;
-      d.transform = root * p.transform * Affine::scale(s->width, s->height);
+      d.transform = root * p.quad(s->width, s->height);
       items_.push_back(std::move(d));
     }
   }

@@ -68,6 +68,8 @@ struct SlotPose {
   std::string sprite;
   Affine transform;
   Rgba color;
+  /// The unit square centred on 0 to where the slot's picture, of that size in pixels, stands in the rig.
+  Affine quad(float width, float height) const { return transform * Affine::scale(width, height); }
 };
 
 /// The rig at `time` seconds into `animation` (nullptr: the setup pose). The caller wraps or

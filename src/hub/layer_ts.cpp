@@ -23,7 +23,7 @@ void LayerTS::btnVideo() {
   if (object().destroyed()) return;
   Main* hub = Main::share();
   if (hub && !hub->object().destroyed()) {
-    hub->video_index = 1;
+    hub->video_index = Main::kVideoPoints;
     hub->ShowVideo();
   }
   destroy(object());

@@ -60,7 +60,9 @@ public:
   std::array<Ref<SceneObject>, 8> btnSkill;
   Ref<SceneObject> btn_open, ui_ts, ui_lv_up, other_layer, info_layer, hp_layer, gk_layer;
   int select_skill_index = 0;  ///< the skill shown in the panel, 0-7
-  int video_index = 0;  ///< what the next hub video grants: 0 one heart, 1 250 points
+  /// What the next hub video grants (`video_index`, and the video controls' argument).
+  enum VideoReward : int { kVideoHeart = 0, kVideoPoints = 1 };
+  int video_index = kVideoHeart;
   Ref<Text> txt_money;
   Ref<AudioSource> as_bg, as_open;
   ads::RewardBasedVideo* rewardBasedVideo = nullptr;

@@ -31,6 +31,8 @@ public:
   bool blocks_taps = true;         ///< false for pictures a tap passes through (flashes, the joystick)
   /// Gives the image its sprite's own pixel size.
   void setNativeSize() { size = {sprite.width, sprite.height}; }
+  /// The size it is drawn at: its own, or its sprite's when it has none.
+  Vec2 drawnSize() const { return size.x == 0 && size.y == 0 ? Vec2{sprite.width, sprite.height} : size; }
 };
 template <> inline constexpr const char* className<Image> = "Image";
 

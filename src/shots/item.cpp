@@ -26,25 +26,25 @@ void Item::onTriggerEnter(SceneObject& other) {
   Main::playSound(*game.as_item);
   const Vec3 centre = object().localPosition();
   switch (item_index) {
-    case 0:
+    case kBlastAndHeal:
       game.addBmob("item_efx0", centre, Bomb::kItem, 0);
       game.sp_role->need<Role>().addRoleHp();
       break;
-    case 1:
+    case kInvulnerable:
       game.role_wudi_state = true;
       game.role_wudi_time = 0;
       break;
-    case 2:
+    case kRage:
       game.role_baonu_state = true;
       game.role_baonu_time = 0;
       break;
-    case 3: game.addBullet_item(Bullet::kRing, centre); break;
-    case 4:
+    case kRing: game.addBullet_item(Bullet::kRing, centre); break;
+    case kBlades:
       game.role_dao_state = true;
       game.role_dao_time = 0;
       break;
-    case 5: game.addBullet_item(Bullet::kCross, centre); break;
-    case 6: game.sp_role->need<Role>().addRoleHp(); break;
+    case kCross: game.addBullet_item(Bullet::kCross, centre); break;
+    case kHeal: game.sp_role->need<Role>().addRoleHp(); break;
     default: break;
   }
   destroy(object());

@@ -7,8 +7,11 @@ namespace wl {
 
 class Item : public Component {
 public:
+  /// The kinds, numbered as the item tables and the pictures "item0" to "item6" are.
+  enum Kind : int { kBlastAndHeal, kInvulnerable, kRage, kRing, kBlades, kCross, kHeal };
+
   static void describe(ClassBinder<Item>& c);
-  /// Sets the kind (0-6) and shows its picture.
+  /// Sets the kind (a Kind) and shows its picture.
   void initItem(int index);
   void onTriggerEnter(SceneObject& other) override;
 

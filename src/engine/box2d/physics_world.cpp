@@ -51,9 +51,9 @@ struct World::Impl {
     ShapeDef def;  // as given, for reading back what is not in the geometry
     b2CircleShape circle;
     b2PolygonShape box;
-    bool isCircle;
     b2Fixture* fixture;  // solid shapes only: triggers are not in Box2D's world
-    const b2Shape& geometry() const { return isCircle ? static_cast<const b2Shape&>(circle) : box; }
+    bool isCircle() const { return def.kind == ShapeKind::Circle; }
+    const b2Shape& geometry() const { return isCircle() ? static_cast<const b2Shape&>(circle) : box; }
   };
 
   b2World world{b2Vec2(0, 0)};
@@ -133,9 +133,9 @@ ShapeId World::addShape(BodyId body, const ShapeDef& def) {
   Impl::Body* b = impl_->bodies.find(body);
   if (!b) return 0;
   const ShapeId id = impl_->nextShape++;
-  Impl::Shape& s = impl_->shapes.add(id, Impl::Shape{body, def, {}, {}, def.kind == ShapeKind::Circle, nullptr});
+  Impl::Shape& s = impl_->shapes.add(id, Impl::Shape{body, def, {}, {}, nullptr});
   const b2Vec2 offset(sane(def.offsetX), sane(def.offsetY));
-  if (s.isCircle) {
+  if (s.isCircle()) {
     s.circle.m_radius = sanePositive(def.radius, kSmallest, kSmallest);
     s.circle.m_p = offset;
   } else {
@@ -234,7 +234,7 @@ ShapeDef World::shapeDef(ShapeId shape) const {
   if (!s) return {};
   ShapeDef d = s->def;
   d.trigger = !s->fixture;
-  if (s->isCircle) {
+  if (s->isCircle()) {
     d.radius = s->circle.m_radius;
     d.offsetX = s->circle.m_p.x;
     d.offsetY = s->circle.m_p.y;
