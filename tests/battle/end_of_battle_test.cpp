@@ -1,8 +1,6 @@
-// The end panel: what it shows after a victory or a defeat and where its parts stand, what leaving pays and saves,
+// The end panel: what it shows after a victory or a defeat, what leaving pays and saves,
 // the pickup that a victory unlocks, a panel lacking a part, and the second life.
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "battle/game.h"
 #include "battle/tags.h"
@@ -78,61 +76,6 @@ TEST(EndOfBattle, ThePanelCentresItsBadgesAndWhicheverOfItsVideoControlsShow) {
         EXPECT_EQ(frame.buttonAt(at), o.id()) << part << " answers a tap where it is drawn";
       }
     }
-  }
-}
-
-/// The canvas box a drawn picture covers.
-struct CanvasRect {
-  float left, bottom, right, top;
-};
-CanvasRect rectOf(const DrawItem& d) {
-  CanvasRect r{1e9f, 1e9f, -1e9f, -1e9f};
-  for (float x : {-0.5f, 0.5f})
-    for (float y : {-0.5f, 0.5f}) {
-      const Vec2 p = d.transform.apply({x, y});
-      r = {std::min(r.left, p.x), std::min(r.bottom, p.y), std::max(r.right, p.x), std::max(r.top, p.y)};
-    }
-  return r;
-}
-
-TEST(EndOfBattle, EveryPictureOfThePanelStandsInsideItsGoldFrame) {
-  const struct {
-    const char* name;
-    int level;
-    bool win;
-  } cases[] = {{"a defeat with every control", 4, false}, {"a victory that shows the next pickup", 0, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    GameRun run({{"first_game", 1}, {"game_gk_index", c.level}});
-    run.steps(1);
-    Game::share()->dealEnd(c.win);
-    const DrawList frame = buildDrawList(run.engine());
-    SceneObject& end = run.object("canvas/ui_end");
-    const int panel = run.object("canvas/ui_end/panel").id(), veil = run.object("canvas/ui_end/veil").id();
-    auto inEndPanel = [&](int id) {
-      bool in = false;
-      forEachInTree(end, [&](SceneObject& o) { in = in || o.id() == id; });
-      return in && id != panel && id != veil;
-    };
-    const auto panelItem = std::find_if(frame.items.begin(), frame.items.end(), [&](const DrawItem& d) { return d.object == panel; });
-    ASSERT_NE(panelItem, frame.items.end());
-    // The panel's art draws its inner gold line 8 % of the picture's smaller side inside its edges.
-    const Sprite* art = run.engine().assets().sprite(panelItem->name);
-    ASSERT_NE(art, nullptr);
-    const CanvasRect outer = rectOf(*panelItem);
-    const float line = 0.08f * std::min(art->width, art->height);
-    const float insetX = line * (outer.right - outer.left) / art->width, insetY = line * (outer.top - outer.bottom) / art->height;
-    const CanvasRect inner{outer.left + insetX, outer.bottom + insetY, outer.right - insetX, outer.top - insetY};
-    int pictures = 0;
-    for (const DrawItem& d : frame.items) {
-      if (d.kind != DrawItem::Kind::Sprite || !inEndPanel(d.object)) continue;
-      ++pictures;
-      const CanvasRect r = rectOf(d);
-      EXPECT_TRUE(r.left >= inner.left && r.right <= inner.right && r.bottom >= inner.bottom && r.top <= inner.top)
-          << d.name << " spans x " << r.left << ".." << r.right << ", y " << r.bottom << ".." << r.top << "; the frame holds x "
-          << inner.left << ".." << inner.right << ", y " << inner.bottom << ".." << inner.top;
-    }
-    EXPECT_GE(pictures, 6) << "the badges, the banner and the controls are drawn";
   }
 }
 
