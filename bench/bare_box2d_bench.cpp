@@ -101,19 +101,13 @@ public:
     settle();
   }
 
-  std::size_t bodies() const { return static_cast<std::size_t>(world_.GetBodyCount()); }
-  std::size_t sensors() const {
-    std::size_t n = 0;
-    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
-      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) n += f->IsSensor();
-    return n;
-  }
-  std::size_t shots() const { return shots_.size() + 4; }
-  std::size_t pairs() const { return pairs_; }
-  std::size_t contacts() const { return static_cast<std::size_t>(world_.GetContactCount()); }
+  /// What the world holds now (shots count the four blades).
   LoadCounters::Load load() const {
-    return {static_cast<double>(bodies()), static_cast<double>(sensors()), static_cast<double>(shots()),
-            static_cast<double>(pairs()), static_cast<double>(contacts())};
+    double sensors = 0;
+    for (const b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+      for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) sensors += f->IsSensor();
+    return {static_cast<double>(world_.GetBodyCount()), sensors, static_cast<double>(shots_.size() + 4),
+            static_cast<double>(pairs_), static_cast<double>(world_.GetContactCount())};
   }
   LoadCounters::Tally tally() const { return {static_cast<double>(hitCount_), static_cast<double>(kills_)}; }
   float stepSeconds() const { return kStep; }
